@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "model/RunEffect.h"
+
+namespace ninefold {
+
+// The run effects on the hero.
+class ActiveRunEffects {
+public:
+    // In the order in which they came.
+    const std::vector<const RunEffect*>& ActiveEffects() const { return effects_; }
+
+    bool IsEffectActive(EffectNames name) const { return active_[name]; }
+
+    int GetNumberOfactiveCurses() const {
+        return static_cast<int>(std::ranges::count(effects_, EffectTypes::Curse, &RunEffect::EffectType));
+    }
+
+    void Add(const RunEffect& effect) {
+        effects_.push_back(&effect);
+        active_[effect.EffectName] = true;
+    }
+
+private:
+    std::vector<const RunEffect*> effects_;
+    EnumArray<EffectNames, bool> active_{};
+};
+
+}  // namespace ninefold

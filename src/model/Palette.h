@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "model/Color.h"
+#include "model/DamageAttributes.h"
+#include "model/Enchantment.h"
+#include "model/ItemBase.h"
+#include "model/Talent.h"
+
+namespace ninefold {
+
+// The colours that carry meaning in the game's texts and frames.
+
+// Also colours talent ranks, consumable levels and bracelet levels; the index is brought into range.
+Rgb TierColor(int index);
+Rgb TierColor(ItemTiers tier);
+Rgb DamageColor(DamageAttributes attribute);
+Rgb TreeColor(TalentTypes tree);
+// Only the types that can be rolled have a colour.
+std::optional<Rgb> EnchantmentColor(EnchantmentTypes type);
+
+}  // namespace ninefold

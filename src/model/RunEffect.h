@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "model/Enum.h"
+
+namespace ninefold {
+
+NINEFOLD_ENUM(EffectTypes, Blessing, Curse);
+NINEFOLD_ENUM(EffectNames, BlessGold, BlessDust, BlessHerbs, BlessFieryDust, BlessHealing, BlessChest, BlessStr,
+              BlessDex, BlessInt, BlessCrit, BlessHealth, BlessMana, CurseGold, CurseDust, CurseHerbs, CurseFieryDust,
+              CurseBleed, CurseChest, CurseStr, CurseDex, CurseInt, CurseCrit, CurseHealth, CurseMana, GandalfBlessing);
+
+// A blessing or a curse that lasts for the rest of the run.
+struct RunEffect {
+    std::string Name;
+    std::string Description;
+    std::string Icon;
+    EffectTypes EffectType = EffectTypes::Blessing;
+    EffectNames EffectName = EffectNames::BlessGold;
+};
+
+}  // namespace ninefold

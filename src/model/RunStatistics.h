@@ -1,0 +1,30 @@
+#pragma once
+
+namespace ninefold {
+
+inline constexpr int kLastLevel = 4;
+
+// Where the run stands and what it has achieved.
+struct RunStatistics {
+    int CurrentLevel = 0;  // 0 .. kLastLevel
+    int roomsCleared = 0;  // fights won on this level; not saved
+    int EnemiesKilled = 0;
+    int EliteEnemiesKilled = 0;
+    int CoinsEearned = 0;
+    int ShopTransactions = 0;
+    int ItemsCrafted = 0;
+    int WoodCollected = 0;
+    int StoneCollected = 0;
+    int GemsCollected = 0;
+    int GoldCollected = 0;
+    int SacrificialRoomsCleared = 0;
+    bool BeastKilled = false;
+    int secretsDiscovered = 0;  // on this level
+    int TotalSecretsDiscovered = 0;
+
+    int CalculatePlayerScore() const;
+
+    bool operator==(const RunStatistics&) const = default;
+};
+
+}  // namespace ninefold
