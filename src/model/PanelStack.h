@@ -8,9 +8,10 @@
 
 namespace ninefold {
 
+// EnchantMode is the bag while a scroll waits for its item.
 // Ending shows nothing: it holds the run still between the hero's death and the game-over panel.
-NINEFOLD_ENUM(RunPanels, Item, Compare, TalentInfo, Rewards, ItemReward, Bracelet, TalismanInfo, LevelUp, Passives,
-              UnitDescription, Shrine, Shop, Alchemy, Enchanting, Forge, Roulette, Exchange, StageSelect,
+NINEFOLD_ENUM(RunPanels, Item, EnchantMode, Compare, TalentInfo, Rewards, ItemReward, Bracelet, TalismanInfo, LevelUp,
+              Passives, UnitDescription, Shrine, Shop, Alchemy, Enchanting, Forge, Roulette, Exchange, StageSelect,
               PreSacrificial, BeastEnd, Menu, Ending, GameOver);
 
 // The run's open panels, bottom first. Panels are modal: only the top one takes actions, and the screen

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/Item.h"
+#include "model/Level.h"
+#include "model/ResourceTypes.h"
+#include "model/RoomTypes.h"
+#include "progression/RunContext.h"
+
+namespace ninefold {
+
+class BraceletController;
+class InventoryController;
+class ItemPanel;
+class Talents;
+struct TalentBase;
+struct TalismanBase;
+
+// What a fight paid, for RunPanels::Rewards. The hero has it already.
+struct RewardList {
+    struct Entry {
+        ResourceTypes Resource = ResourceTypes::Coins;
+        ItemPtr Consumable;  // in place of a resource
+        std::string Label;
+    };
+
+    std::vector<Entry> Entries;
+    int BonusPercent = 0;
+};
+
+// One prize, for RunPanels::ItemReward: an item, or a talent or a talisman that the hero has already.
+struct Prize {
+    ItemPtr item;
+    int copies = 1;  // added when the prize is taken; 0 for an item that the hero holds already
+    int rerollsLeft = 0;
+    const TalentBase* talent = nullptr;
+    const TalismanBase* talisman = nullptr;
+};
+
+// Rolls what rooms give, and shows it one panel after another.
+class Rewards {
+public:
+    Rewards(const RunContext& run, InventoryController& inventory, ItemPanel& itemPanel, Talents& talents,
+            BraceletController& bracelet)
+        : run_(run), inventory_(inventory), itemPanel_(itemPanel), talents_(talents), bracelet_(bracelet) {}
+
+    // Also counts a sacrificial room. Only a boss's item depends on the level's stage.
+    void OnRoomCleared(RoomTypes roomType, Stages stage);
+    void CreateRewards(RoomTypes roomType, Stages stage = Stages::I);
+    void CreateGiftRoomRewards();
+    void CreateTalismanFromRoom();
+    void CreatePrimalItem();
+
+    // A new item from the roulette or the exchange, and one of the hero's own that the forge has changed.
+    void ShowItemReward(ItemPtr item);
+    void ShowForgedItem(ItemPtr item);
+
+    // Each is null unless its panel is open.
+    const RewardList* ShownList() const;
+    const Prize* ShownPrize() const;
+    // Tells one showing from the next.
+    int ShownCount() const { return shownCount_; }
+
+    void CloseRewardsScreen();
+
+    bool CanReroll() const;
+    void RerollItem();
+    void RewardItemClicked();
+    // A prize taken with a full inventory is deliberately lost.
+    bool WouldBeLost() const;
+    void CloseItemRewardScreen();
+
+private:
+    using Showing = std::variant<RewardList, Prize>;
+
+    void RollCoins(int multiplier, RewardList& list);
+    void RollDust(ResourceTypes dust, int multiplier, RewardList& list);
+    void Pay(ResourceTypes resource, int amount, RewardList& list);
+    ItemPtr CreateRewardItem(const ItemBase* base, int numberOfEnch);
+    void GiveTalent();
+
+    void Show(Showing showing);
+    void ShowNext();
+
+    RunContext run_;
+    InventoryController& inventory_;
+    ItemPanel& itemPanel_;
+    Talents& talents_;
+    BraceletController& bracelet_;
+    std::deque<Showing> waiting_;  // the first is the one shown
+    int shownCount_ = 0;
+};
+
+}  // namespace ninefold
