@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ItemBase.h"
+#include "town/Price.h"
+
+namespace ninefold {
+
+class MainGameController;
+
+NINEFOLD_ENUM(Buildings, Blacksmith, HuntersTent, MagesGuild, Mystic);
+
+// The building whose family an entry belongs to, if any.
+std::optional<Buildings> BuildingOf(const ItemBase& item);
+
+// A building that unlocks one family of items for gold, and lists more of them with each level.
+class UnlockBuilding {
+public:
+    UnlockBuilding(MainGameController& game, Buildings kind) : game_(game), kind_(kind) {}
+
+    Buildings Kind() const { return kind_; }
+    int Level() const;
+    std::string LevelText() const;
+    // Unlocked and total entries of the whole family, as "3/40".
+    std::string CounterText() const;
+
+    // None once the building's own upgrades have stopped.
+    std::optional<Price> UpgradePrice() const;
+    bool CanUpgrade() const;
+    void UpgradeBtnClicked();
+
+    // The entries that the level has made available, in display order.
+    std::vector<const ItemBase*> Items() const;
+    void ItemBarSlotClicked(int slot);
+    // The entry in the item panel; null while that is closed.
+    const ItemBase* SelectedItem() const { return selected_; }
+    void CloseItemPanel() { selected_ = nullptr; }
+
+    bool IsForSale(const ItemBase& item) const;
+    bool CanUnlock() const;
+    void UnlockButtonClicked();
+
+private:
+    MainGameController& game_;
+    Buildings kind_;
+    const ItemBase* selected_ = nullptr;
+};
+
+}  // namespace ninefold
