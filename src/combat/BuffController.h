@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "combat/Buff.h"
+
+namespace ninefold {
+
+struct Catalogue;
+struct GameEvents;
+class Random;
+
+inline constexpr int kMaxHeroBuffs = 16;
+inline constexpr int kMaxEnemyBuffs = 8;
+
+// Applies, counts down and removes buffs, and with them their stat modifiers.
+class BuffController {
+public:
+    BuffController(const Catalogue& catalogue, GameEvents& events, Random& random);
+
+    // Gives the buff now on the target, or null when it was refused or the target is dead or missing.
+    BuffPtr ApplyBuffOnUnit(Unit* caster, Unit* target, BuffType type, const BuffTerms& terms);
+    // Does nothing for null, for a buff that is already gone, and on a dead unit.
+    static void RemoveBuffFromUnit(Unit& unit, BuffPtr buff);
+    static void UpdateBuffTimerOnUnit(Unit& unit);
+    static void DecreaseBuffChargesOnUnit(Unit& unit, const BuffPtr& buff);
+    void RemoveDebuffsFromUnit(Unit& unit, int amount);
+
+    // The pools of random buffs.
+    std::span<const BuffType> GetNegativeBuffs() const { return negative_; }
+    std::span<const BuffType> GetResistBuffs() const { return resists_; }
+    std::span<const BuffType> GetAllResistBuffs() const { return allResists_; }
+
+private:
+    void CountTowardsAchievements(BuffType type);
+
+    GameEvents& events_;
+    Random& random_;
+    EnumArray<BuffType, const BuffBase*> templates_{};
+    std::vector<BuffType> negative_;
+    std::vector<BuffType> resists_;
+    std::vector<BuffType> allResists_;
+};
+
+}  // namespace ninefold
