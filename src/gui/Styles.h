@@ -1,0 +1,56 @@
+#pragma once
+
+#include "gui/Theme.h"
+#include "platform/DrawList.h"
+
+namespace ninefold {
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+    float size = theme::kBodyText;
+    Color color = theme::kText;
+    Font font = Font::Body;
+    Align align = Align::Left;
+    bool top = false;      // Starts at the top of its box, not in the middle.
+    bool outline = false;  // In ink, for text over pictures.
+    bool plain = false;    // Tags are shown as they are: for other people's words.
+};
+
+struct BoxStyle {
+    Color fill;
+    Color fillEnd;  // Where visible, the fill runs to it: downward, or outward if `radial`.
+    float radius = 0;
+    Color edge;
+    float edgeWidth = 3;
+    bool radial = false;
+};
+
+// To animate a sprite's size use `zoom` or Painter::Transformed: a new box or scale makes new pixels.
+struct SpriteStyle {
+    Color tint = kWhite;  // Multiplied in.
+    float alpha = 1;
+    bool flip = false;
+    float rotation = 0;  // Degrees, clockwise.
+    float zoom = 1;
+    bool grey = false;
+    bool additive = false;
+    Color flash;  // Laid over the sprite, as strongly as it is opaque.
+    Color glow;   // A halo round the outline, as strong as it is opaque.
+};
+
+enum class PanelStyle { Panel, Well, Raised, Selected };
+
+struct BarStyle {
+    Color color = theme::kHealth;
+    std::string_view label;
+};
+
+struct TileStyle {
+    Color color = theme::kMana;
+    Color edge;         // By default a quiet rim, or the colour if `flat`.
+    bool flat = false;  // The glyph in colour on a dark ground, as for buffs; else pale on a lit ground.
+    bool dimmed = false;
+};
+
+}  // namespace ninefold

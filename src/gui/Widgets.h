@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "gui/Painter.h"
+
+// What Gui's widgets take and give back.
+namespace ninefold {
+
+struct AreaOptions {
+    bool enabled = true;
+    bool backdrop = false;    // Other controls may lie over it: a figure, a building.
+    std::optional<int> drag;  // Makes it draggable; where it is dropped, Touch::dropped is this number.
+    std::string_view dragSprite;
+};
+
+struct Touch {
+    bool tapped = false;
+    bool held = false;
+    bool dragged = false;
+    bool hovered = false;  // Something is being dragged over it.
+    std::optional<int> dropped;
+
+    explicit operator bool() const { return tapped; }
+};
+
+enum class ButtonStyle { Blue, Red, Green, Gold, Quiet };
+
+struct ButtonOptions {
+    bool enabled = true;
+    ButtonStyle style = ButtonStyle::Blue;
+    std::string_view icon;  // Before the label, or alone.
+    Color iconTint;         // By default glyphs take the label's colour.
+    std::string_view badge;
+    float textSize = 46;
+    bool selected = false;
+    bool stacked = false;  // The icon above a small label.
+};
+
+struct SlotOptions {
+    bool enabled = true;
+    std::string_view sprite;
+    Color color;  // The frame and the light behind the sprite: a tier, a talent's tree.
+    bool selected = false;
+    bool dimmed = false;
+    std::string_view corner;  // Rich text at the bottom right: a count, a cost.
+    std::string_view mark;    // Rich text at the top left.
+    float cooldown = 0;
+    std::string_view placeholder;  // A faint glyph while there is no sprite.
+    std::optional<int> drag;
+};
+
+struct Tab {
+    std::string_view name;
+    std::string_view label;
+    std::string_view icon;
+    bool enabled = true;
+    bool alert = false;
+};
+
+struct SliderResult {
+    bool changed = false;
+    bool released = false;
+
+    explicit operator bool() const { return changed; }
+};
+
+struct ScrollOptions {
+    bool followEnd = false;  // Starts at the end and stays there as the list grows: a log.
+};
+
+// Until it ends, drawing is clipped to the list and scrolled.
+struct ScrollView {
+    Painter::Scope scope;
+    Rect content;
+};
+
+struct DialogOptions {
+    std::string_view title;
+    float width = 1000;
+    float height = 1200;  // Cut down to what the screen has.
+    bool closable = true;
+    bool guarded = false;  // Ignores taps for its first quarter second: for one that opens by itself.
+    Color edge = theme::kBrass;
+};
+
+// Until it ends, drawing eases in with the dialog.
+struct DialogView {
+    Painter::Scope scope;
+    Rect body;
+    bool closed = false;  // Its button "NAME.close" was tapped.
+};
+
+}  // namespace ninefold
