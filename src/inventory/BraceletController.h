@@ -54,8 +54,9 @@ public:
     void Restore(std::span<const int> equipped, std::span<const int> carried);
 
 private:
+    bool IsFree(int slotId) const;
     Talisman*& Slot(int slotId);
-    bool Place(Talisman& talisman, int firstSlot);
+    void Place(TalismanNames name, int firstSlot);
 
     RunContext run_;
     int unlockedItems_;  // the bracelet keeps the size that it had when the run scene started

@@ -34,7 +34,9 @@ public:
     // While the panel is open.
     ItemModes Mode() const { return mode_; }
     const Item& ShownItem() const { return *item_; }
-    ItemTexts Texts() const;
+    ItemTexts Texts() const { return Describe(*item_); }
+    // Any item's card, with the numbers that this hero would get.
+    ItemTexts Describe(const Item& item) const;
     // In Shop and Sell mode.
     std::optional<int> Price() const;
 

@@ -1,15 +1,10 @@
 #pragma once
 
 #include <deque>
-#include <string>
 #include <variant>
-#include <vector>
 
-#include "model/Item.h"
+#include "inventory/Loot.h"
 #include "model/Level.h"
-#include "model/ResourceTypes.h"
-#include "model/RoomTypes.h"
-#include "progression/RunContext.h"
 
 namespace ninefold {
 
@@ -17,31 +12,8 @@ class BraceletController;
 class InventoryController;
 class ItemPanel;
 class Talents;
-struct TalentBase;
-struct TalismanBase;
 
-// What a fight paid, for RunPanels::Rewards. The hero has it already.
-struct RewardList {
-    struct Entry {
-        ResourceTypes Resource = ResourceTypes::Coins;
-        ItemPtr Consumable;  // in place of a resource
-        std::string Label;
-    };
-
-    std::vector<Entry> Entries;
-    int BonusPercent = 0;
-};
-
-// One prize, for RunPanels::ItemReward: an item, or a talent or a talisman that the hero has already.
-struct Prize {
-    ItemPtr item;
-    int copies = 1;  // added when the prize is taken; 0 for an item that the hero holds already
-    int rerollsLeft = 0;
-    const TalentBase* talent = nullptr;
-    const TalismanBase* talisman = nullptr;
-};
-
-// Rolls what rooms give, and shows it one panel after another.
+// Hands out what rooms give, and shows it one panel after another.
 class Rewards {
 public:
     Rewards(const RunContext& run, InventoryController& inventory, ItemPanel& itemPanel, Talents& talents,
@@ -77,12 +49,7 @@ public:
 private:
     using Showing = std::variant<RewardList, Prize>;
 
-    void RollCoins(int multiplier, RewardList& list);
-    void RollDust(ResourceTypes dust, int multiplier, RewardList& list);
-    void Pay(ResourceTypes resource, int amount, RewardList& list);
-    ItemPtr CreateRewardItem(const ItemBase* base, int numberOfEnch);
     void GiveTalent();
-
     void Show(Showing showing);
     void ShowNext();
 

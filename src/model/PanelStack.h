@@ -33,6 +33,11 @@ public:
         if (std::erase(open_, panel) > 0) Closed.Emit(panel);
     }
 
+    // For a panel's own close button.
+    void CloseIfTop(RunPanels panel) {
+        if (IsTop(panel)) Close(panel);
+    }
+
     void EndRun() { open_ = {RunPanels::Ending}; }
 
     Signal<RunPanels> Closed;

@@ -24,6 +24,7 @@ public:
 
 private:
     bool IsFull() const;
+    bool ActivateOnce(EffectNames name);
     void Activate(const RunEffect& effect);
 
     RunContext run_;

@@ -41,6 +41,7 @@ public:
     static void AddTalentCharge(Talent& talent);
 
 private:
+    bool IsReady(int slot) const;
     int ReducedCooldown(const Talent& talent) const;
 
     RunContext run_;

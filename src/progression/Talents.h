@@ -26,7 +26,7 @@ public:
 
 private:
     void Learn(Talent& talent);
-    void ApplyPassiveTalentOnPlayer(const Talent& talent);
+    void UpdateModifiers(const Talent& talent);
 
     RunContext run_;
 };
