@@ -38,6 +38,13 @@ public:
         if (IsTop(panel)) Close(panel);
     }
 
+    // What a close button does. False, and nothing closes, unless the panel is on top.
+    bool CloseTop(RunPanels panel) {
+        if (!IsTop(panel)) return false;
+        Close(panel);
+        return true;
+    }
+
     void EndRun() { open_ = {RunPanels::Ending}; }
 
     Signal<RunPanels> Closed;
