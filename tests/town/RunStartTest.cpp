@@ -1,0 +1,104 @@
+#include "TownFixture.h"
+
+namespace ninefold {
+namespace {
+
+constexpr DateTime kMorning = DateTime::At(std::chrono::year{2026} / 3 / 17, 10h);
+
+struct RunStart : TownFixture {
+    RunStart() { wallClock.now = kMorning; }
+
+    void OpenModes(std::optional<DateTime> networkTime) {
+        hub.Open(TownPanels::NewGame);
+        hub.LoadLevelBtn();
+        if (networkTime) game.OnNewCurrentDateTime.Emit(*networkTime);
+    }
+
+    TownController& hub = town.hub;
+    int runsStarted = 0;
+    Connection ready = hub.RunReady.Connect([this] { ++runsStarted; });
+};
+
+TEST_F(RunStart, ANewRunTakesItsWeaponAndLoads) {
+    for (const WeaponTypes type : std::span(EnumValues<WeaponTypes>).first(5)) {
+        EXPECT_EQ(hub.StartingWeaponOf(type).WeapType, type);
+    }
+    float progress = 0;
+    hub.loadStep = [&] { return progress += 0.5F; };
+    hub.WeaponSelected(WeaponTypes::Sword);  // its panel is not open
+    OpenModes({});
+    EXPECT_FALSE(hub.CanSelectMode(PlayModes::Daily));
+    hub.ModeSelected(PlayModes::Normal);
+    hub.WeaponSelected(WeaponTypes::Bow);
+    hub.ClosePanel();
+    town.clock.RunNext();
+    EXPECT_EQ(hub.CurrentPanel(), TownPanels::Loading);
+    EXPECT_EQ(hub.LoadText(), "50");
+    EXPECT_EQ(runsStarted, 0);
+
+    town.clock.RunUntilIdle();
+    EXPECT_EQ(runsStarted, 1);
+    EXPECT_EQ(game.StartingWeapon->WeapType, WeaponTypes::Bow);
+    EXPECT_EQ(game.LastDailyRun, DateTime{});
+    EXPECT_EQ(game.random.Range(0, 1 << 30),
+              Random(static_cast<std::int32_t>(kMorning.ticks.count())).Range(0, 1 << 30));
+}
+
+TEST_F(RunStart, ADailyRunIsSeededByTheDayAndStamped) {
+    OpenModes(kMorning);
+    hub.ModeSelected(PlayModes::Daily);
+    hub.WeaponSelected(WeaponTypes::Staff);
+    EXPECT_EQ(game.currentPlayMode, PlayModes::Daily);
+    EXPECT_EQ(game.random.Range(0, 1 << 30), Random(17).Range(0, 1 << 30));
+    EXPECT_EQ(Stored().LastDailyRun, kMorning - 1h);
+}
+
+TEST_F(RunStart, TheNextDailyRunOpensAfter23Hours) {
+    game.LastDailyRun = kMorning - 1h;
+    OpenModes(kMorning + 17h + 53min);
+    EXPECT_EQ(hub.DailyTime(), "  5h   7m");
+    hub.ModeSelected(PlayModes::Daily);
+    EXPECT_EQ(hub.CurrentPanel(), TownPanels::GameMode);
+    game.OnNewCurrentDateTime.Emit(kMorning + 23h);
+    EXPECT_TRUE(hub.CanSelectMode(PlayModes::Daily));
+    EXPECT_EQ(hub.DailyTime(), "");
+}
+
+TEST_F(RunStart, BackingOutOfDailySpendsNothing) {
+    game.saves.SaveRun({});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        OpenModes(kMorning);
+        hub.ModeSelected(PlayModes::Daily);
+        EXPECT_EQ(hub.CurrentPanel(), TownPanels::WeaponSelect);
+        hub.ClosePanel();
+    }
+    hub.Open(TownPanels::NewGame);
+    hub.LoadSavedRun();
+    town.clock.RunUntilIdle();
+    EXPECT_EQ(runsStarted, 1);
+    EXPECT_EQ(game.gameType, GameTypes::Load);
+    EXPECT_EQ(game.currentPlayMode, PlayModes::Normal);
+    EXPECT_EQ(game.LastDailyRun, DateTime{});
+}
+
+TEST_F(RunStart, ContinuingADailyRunDoesNotStampItAgain) {
+    game.saves.SaveRun({});
+    game.currentPlayMode = PlayModes::Daily;
+    game.CurrentDailyTime = kMorning;
+    hub.Open(TownPanels::NewGame);
+    hub.LoadSavedRun();
+    EXPECT_EQ(hub.CurrentPanel(), TownPanels::Loading);
+    EXPECT_EQ(game.LastDailyRun, DateTime{});
+}
+
+TEST_F(RunStart, ADamagedRunIsSetAsideAndCannotBeContinued) {
+    files.contents["run.dat"] = "junk";
+    hub.Open(TownPanels::NewGame);
+    hub.LoadSavedRun();
+    EXPECT_EQ(hub.CurrentPanel(), TownPanels::NewGame);
+    EXPECT_EQ(files.contents.at("run.dat.damaged-1"), "junk");
+    EXPECT_TRUE(game.messages.Current());
+}
+
+}  // namespace
+}  // namespace ninefold
