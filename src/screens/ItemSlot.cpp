@@ -1,0 +1,105 @@
+#include "screens/ItemSlot.h"
+
+#include <cmath>
+
+#include "gui/Tween.h"
+#include "model/Palette.h"
+#include "model/Talent.h"
+
+namespace ninefold {
+namespace {
+
+struct Badge {
+    std::string_view glyph;
+    Color color;
+};
+
+constexpr EnumArray<SpecialItemTypes, Badge> kSpecialBadges{{{
+    {},
+    {"glyph/hourglass", Color(0xBD5844)},
+    {"glyph/death-skull", Color(0xB764AB)},
+    {"glyph/triquetra", Color(0x2F9C92)},
+}}};
+
+constexpr std::array kGlowByLevel = {0.0F, 0.6F, 0.7F, 0.8F, 0.9F, 1.0F};
+constexpr float kSecondsPerGlow = 1.6F;
+
+// A type without a colour of its own repeats the one before it.
+std::vector<Color> GlowColors(const Item& item) {
+    std::vector<Color> colors;
+    Color color = kWhite;
+    for (const Enchantment& enchantment : item.Enchantments) {
+        if (const auto own = EnchantmentColor(enchantment.Type)) color = *own;
+        colors.push_back(color.Faded(kGlowByLevel[std::clamp<int>(enchantment.Level, 0, kGlowByLevel.size() - 1)]));
+    }
+    return colors;
+}
+
+void DrawBadges(Gui& gui, const Rect& slot, const Item& item) {
+    const float radius = std::clamp(slot.w * 0.15F, 19.0F, 28.0F);
+    Vec2 at{slot.Right() - radius - 5, slot.y + radius + 5};
+    const Badge augmented =
+        item.Augmentation ? Badge{"glyph/round-star", TreeColor(item.Augmentation->talentType)} : Badge{};
+    for (const Badge& badge : {kSpecialBadges[item.SpecialType], augmented}) {
+        if (badge.glyph.empty()) continue;
+        gui.Circle(at, radius, badge.color, theme::kInk);
+        gui.Sprite(Rect::Around(at, radius * 1.35F, radius * 1.35F), badge.glyph, {.tint = theme::kText});
+        at.y += 2 * radius;
+    }
+}
+
+// One gem for each rolled enchantment, so that they can be counted as well as seen.
+void DrawGems(Gui& gui, const Rect& slot, const Item& item) {
+    if (item.IsConsumable()) return;
+    Vec2 at{slot.x + 22, slot.Bottom() - 21};
+    for (const Color color : GlowColors(item)) {
+        gui.Circle(at, 10, kWhite.Mixed(color, 1), theme::kInk);
+        at.x += 20;
+    }
+}
+
+}  // namespace
+
+Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* item, const ItemSlotOptions& options) {
+    const auto faded = gui.Faded(options.dimmed ? 0.3F : 1);
+    const Touch touch = gui.Slot(name, rect,
+                                 {.enabled = options.enabled,
+                                  .color = item ? Color(TierColor(item->Tier)) : Color(),
+                                  .selected = options.selected,
+                                  .placeholder = item ? "" : options.placeholder});
+    if (!item) return touch;
+
+    const auto pressed = gui.Zoomed(touch.held ? 0.94F : 1, rect.Center());
+    DrawItemPicture(gui, rect.Inset(rect.w * 0.09F), *item);
+    DrawBadges(gui, rect, *item);
+    DrawGems(gui, rect, *item);
+
+    TextStyle label{.size = theme::kSmallText, .color = TierColor(item->Tier), .font = Font::Bold, .outline = true};
+    gui.Text(rect.Inset(12, 5).TopPart(36), NameOf(item->Tier), label);
+    if (item->IsConsumable() && item->Quantity > 0) {
+        label = {.font = Font::Bold, .align = Align::Right, .outline = true};
+        gui.Text(rect.Inset(12, 5).BottomPart(44), std::to_string(item->Quantity), label);
+    }
+    return touch;
+}
+
+void DrawItemPicture(Gui& gui, const Rect& rect, const Item& item) {
+    gui.Sprite(rect, item.Sprite, {.glow = EnchantmentGlow(item, gui.Time())});
+}
+
+Color EnchantmentGlow(const Item& item, float time) {
+    const std::vector<Color> colors = GlowColors(item);
+    if (colors.empty()) return {};
+    const float phase = time / kSecondsPerGlow;
+    const auto index = static_cast<std::size_t>(phase);
+    return colors[index % colors.size()].Mixed(colors[(index + 1) % colors.size()],
+                                               tween::InOut(phase - std::floor(phase)));
+}
+
+std::string_view PlaceholderGlyph(EquipmentSlots slot) {
+    static constexpr EnumArray<EquipmentSlots, std::string_view> kGlyphs{
+        {"glyph/broadsword", "glyph/breastplate", "glyph/round-shield", "glyph/ring", "glyph/gem-pendant"}};
+    return kGlyphs[slot];
+}
+
+}  // namespace ninefold

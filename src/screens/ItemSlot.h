@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gui/Gui.h"
+#include "model/Equipment.h"
+
+namespace ninefold {
+
+struct ItemSlotOptions {
+    bool enabled = true;
+    bool selected = false;
+    bool dimmed = false;
+    std::string_view placeholder;  // A faint glyph while it is empty.
+};
+
+// An item in its tier's frame, with its badges, its stack count and its enchantments' glow. Null is an empty slot.
+Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* item,
+               const ItemSlotOptions& options = {});
+
+// The picture alone, in its enchantments' glow.
+void DrawItemPicture(Gui& gui, const Rect& rect, const Item& item);
+
+// Drifts through the colours of the rolled enchantments; no colour for an item without any.
+Color EnchantmentGlow(const Item& item, float time);
+
+// What stands for an empty worn slot.
+std::string_view PlaceholderGlyph(EquipmentSlots slot);
+
+}  // namespace ninefold
