@@ -9,10 +9,15 @@ namespace ninefold {
 
 struct HttpRequest {
     std::string method = "GET";
-    std::string url;
+    std::string url;  // a path with its query; the backend knows the server
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    bool finishOnQuit = false;  // worth keeping the process alive for
 };
+
+inline HttpRequest JsonPost(std::string url, std::string body) {
+    return {"POST", std::move(url), {{"Content-Type", "application/json"}}, std::move(body)};
+}
 
 struct HttpReply {
     int status = 0;  // 0 when no answer came; `error` then says why.
@@ -20,6 +25,8 @@ struct HttpReply {
     std::string error;
 
     bool Ok() const { return status >= 200 && status < 300; }
+    // Why a reply was of no use, for the log.
+    std::string Problem() const { return error.empty() ? "unexpected reply, status " + std::to_string(status) : error; }
 };
 
 class Http {

@@ -15,6 +15,7 @@ TownController::TownController(MainGameController& game, Scheduler& clock, const
       networkTime_(game.OnNewCurrentDateTime.Connect([this](DateTime now) { UpdateDailyTime(now); })) {}
 
 bool TownController::CanOpen(TownPanels panel) const {
+    if (panel == TownPanels::Monument && !isSignedIn()) return false;
     return currentPanel_ == TownPanels::None && panel <= TownPanels::NewGame;
 }
 

@@ -10,7 +10,7 @@
 
 namespace ninefold {
 
-NINEFOLD_ENUM(TownPanels, None, Blacksmith, HuntersTent, MagesGuild, Mystic, TownHall, Cosmetics, Collection, Bracelet,
+NINEFOLD_ENUM(TownPanels, None, Blacksmith, HuntersTent, MagesGuild, Mystic, Monument, TownHall, Cosmetics, Collection, Bracelet,
               Settings, NewGame, GameMode, WeaponSelect, Loading);
 
 struct BraceletInfo {
@@ -55,6 +55,9 @@ public:
 
     // Called once a frame behind the loading screen: prepares a little more of the run and says how much is ready.
     std::function<float()> loadStep = [] { return 1.0F; };
+
+    // The monument opens only for a player who is signed in.
+    std::function<bool()> isSignedIn = [] { return false; };
 
     Signal<TownPanels> Opened;
     // Answered through the game state's OnNewCurrentDateTime.

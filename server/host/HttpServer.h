@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/core/Service.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace ninefold {
+
+// Puts a service on a socket for as long as it lives.
+class HttpServer {
+public:
+    // Port 0 takes any free one. Throws when the address cannot be had.
+    HttpServer(Service& service, const std::string& host, int port);
+    // Answers the requests that it has already accepted.
+    ~HttpServer();
+
+    int Port() const { return port_; }
+
+private:
+    void Bind(const std::string& host);
+
+    std::unique_ptr<httplib::Server> server_;
+    int port_;
+    std::atomic<bool> ended_ = false;
+    std::jthread listener_;
+};
+
+}  // namespace ninefold
