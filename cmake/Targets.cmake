@@ -21,5 +21,7 @@ function(ninefold_tests folder)
     endif()
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
-    add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
+    # A program's LAUNCHER property, if it has one, is the command that runs it.
+    add_test(NAME ${folder} COMMAND_EXPAND_LISTS
+        COMMAND env $<TARGET_PROPERTY:${folder}_tests,LAUNCHER> $<TARGET_FILE:${folder}_tests> --gtest_brief=1)
 endfunction()

@@ -40,7 +40,8 @@ private:
 nlohmann::ordered_json BodyOf(const HttpRequest& request);
 
 // A member holding so many bytes of text, without control characters.
-std::string TextMember(const nlohmann::ordered_json& body, const std::string& name, std::size_t least, std::size_t most);
+std::string TextMember(const nlohmann::ordered_json& body, const std::string& name, std::size_t least,
+                       std::size_t most);
 
 // Empty when there is none.
 std::string BearerToken(const HttpRequest& request);

@@ -35,8 +35,9 @@ constexpr std::string_view kLowestFirst = "ORDER BY score, id DESC";
 std::string MergedHeads(std::int64_t hours, std::int64_t laterDays, std::string_view order) {
     std::vector<std::string> heads;
     const auto addHead = [&](std::string_view period, std::int64_t offset) {
-        heads.push_back(fmt::format("SELECT * FROM (SELECT id, score FROM entries WHERE {} AND {} + {} {} LIMIT $4) head",
-                                    kInWindow, period, offset, order));
+        heads.push_back(
+            fmt::format("SELECT * FROM (SELECT id, score FROM entries WHERE {} AND {} + {} {} LIMIT $4) head",
+                        kInWindow, period, offset, order));
     };
     for (std::int64_t hour = 0; hour < hours; ++hour) addHead("posted_hour = $5", hour);
     for (std::int64_t day = 0; day < laterDays; ++day) addHead("posted_day = $6", day);
@@ -89,8 +90,8 @@ void Store::AddEntry(const std::string& board, const StoredEntry& entry) {
 std::vector<StoredEntry> Store::TopEntries(const BoardWindow& window, std::int64_t count, bool lowestFirst) {
     const std::string sql = TopEntriesSql(window, lowestFirst ? kLowestFirst : kBestFirst);
     std::vector<StoredEntry> entries;
-    for (SqlRow& row :
-         database_.Run(sql, {window.board, window.first, window.last, count, window.first / kHour, window.first / kDay + 1})) {
+    for (SqlRow& row : database_.Run(
+             sql, {window.board, window.first, window.last, count, window.first / kHour, window.first / kDay + 1})) {
         entries.push_back(EntryOf(row));
     }
     return entries;

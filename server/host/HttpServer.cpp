@@ -11,8 +11,8 @@ using Routed = httplib::Server::HandlerResponse;
 constexpr std::size_t kWorkers = 32;
 
 void Answer(Service& service, const httplib::Request& request, std::string body, httplib::Response& response) {
-    const HttpReply reply =
-        service.Handle({request.method, request.target, {request.headers.begin(), request.headers.end()}, std::move(body)});
+    const HttpReply reply = service.Handle(
+        {request.method, request.target, {request.headers.begin(), request.headers.end()}, std::move(body)});
     if (!reply.error.empty()) fmt::print(stderr, "error: {}\n", reply.error);
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
@@ -35,10 +35,10 @@ void AddRoutes(httplib::Server& server, Service& service) {
         Answer(service, request, {}, response);
         return Routed::Handled;
     });
-    server.Post(R"([\s\S]*)",
-                [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
-                    Answer(service, request, ReadBody(request, reader), response);
-                });
+    server.Post(R"([\s\S]*)", [&](const httplib::Request& request, httplib::Response& response,
+                                  const httplib::ContentReader& reader) {
+        Answer(service, request, ReadBody(request, reader), response);
+    });
 }
 
 }  // namespace

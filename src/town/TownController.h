@@ -10,8 +10,8 @@
 
 namespace ninefold {
 
-NINEFOLD_ENUM(TownPanels, None, Blacksmith, HuntersTent, MagesGuild, Mystic, Monument, TownHall, Cosmetics, Collection, Bracelet,
-              Settings, NewGame, GameMode, WeaponSelect, Loading);
+NINEFOLD_ENUM(TownPanels, None, Blacksmith, HuntersTent, MagesGuild, Mystic, Monument, TownHall, Cosmetics, Collection,
+              Bracelet, Settings, NewGame, GameMode, WeaponSelect, Loading);
 
 struct BraceletInfo {
     std::string name;

@@ -2,8 +2,9 @@
 
 namespace ninefold {
 
-TownScene::TownScene(MainGameController& state, const WallClock& wallClock)
+TownScene::TownScene(MainGameController& state, const WallClock& wallClock, OnlineServices* services)
     : game(state),
+      online(services),
       hub(game, clock, wallClock),
       buildings{{{{game, Buildings::Blacksmith},
                   {game, Buildings::HuntersTent},
@@ -14,8 +15,16 @@ TownScene::TownScene(MainGameController& state, const WallClock& wallClock)
       collection(game.bracelets),
       opened_(hub.Opened.Connect([this](TownPanels panel) {
           if (panel == TownPanels::Cosmetics) cosmetics.Open();
+          if (panel == TownPanels::Monument) monument->Open();
       })) {
     game.LoadData();
+    if (online) GoOnline();
+}
+
+void TownScene::GoOnline() {
+    monument.emplace(*online, clock);
+    hub.isSignedIn = [this] { return online->gameServices.IsUserAuthenticated(); };
+    timeWanted_ = hub.NetworkTimeWanted.Connect([this] { online->GetRealDateTimeFromAPI(); });
 }
 
 }  // namespace ninefold

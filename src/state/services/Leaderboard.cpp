@@ -60,7 +60,8 @@ void Leaderboard::OnTopScores(const HttpReply& reply) const {
     std::vector<LeaderboardEntry> entries;
     for (const Json* element : Elements(listed, kMostEntriesRead)) {
         std::optional<LeaderboardEntry> entry = ReadEntry(*element, catalogue_);
-        if (!entry || std::ranges::any_of(entries, [&](const auto& kept) { return kept.IsSameEntry(*entry); })) continue;
+        if (!entry || std::ranges::any_of(entries, [&](const auto& kept) { return kept.IsSameEntry(*entry); }))
+            continue;
         entries.push_back(std::move(*entry));
         if (entries.size() == kTopCount) break;
     }

@@ -29,7 +29,8 @@ void OnlineServices::AddScore(const HeroState& hero, Classes heroClass, int scor
                          .hat = game_.SelectedHat(),
                          .activeTalents = {active.begin(), active.end()},
                          .passiveTalents = {passive.begin(), passive.end()}};
-    leaderboard.AddScore(game_.currentPlayMode == PlayModes::Daily ? Boards::daily : Boards::normalV2, *user, score, data);
+    leaderboard.AddScore(game_.currentPlayMode == PlayModes::Daily ? Boards::daily : Boards::normalV2, *user, score,
+                         data);
 }
 
 void OnlineServices::GetRealDateTimeFromAPI() {

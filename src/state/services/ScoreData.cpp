@@ -28,7 +28,8 @@ constexpr int kMostUpgrades = 999;
 Dict ConvertEnchantments(const std::vector<Enchantment>& enchantments) {
     Dict dict = Dict::object();
     for (std::size_t at = 0; at < enchantments.size(); ++at) {
-        dict[std::to_string(at)][std::to_string(IndexOf(enchantments[at].Type))] = std::to_string(enchantments[at].Level);
+        dict[std::to_string(at)][std::to_string(IndexOf(enchantments[at].Type))] =
+            std::to_string(enchantments[at].Level);
     }
     return dict;
 }
@@ -72,7 +73,8 @@ ItemPtr ConvertDictToItem(const Json& dict, const Catalogue& catalogue) {
 
     Item item = Item::Equipable(*base, ConvertDictToEnch(Member(dict, "base_enchs")),
                                 ConvertDictToEnch(Member(dict, "enchs")), static_cast<int>(*upgrades), special);
-    if (const auto talent = Enumerator<TalentNames>(Member(dict, "aug"))) item.Augmentation = catalogue.FindTalent(*talent);
+    if (const auto talent = Enumerator<TalentNames>(Member(dict, "aug")))
+        item.Augmentation = catalogue.FindTalent(*talent);
     item.UpdateItemStats();
     return std::make_shared<Item>(std::move(item));
 }
