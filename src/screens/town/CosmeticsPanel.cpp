@@ -1,0 +1,71 @@
+#include <fmt/format.h>
+
+#include "screens/town/TownPanels.h"
+#include "screens/town/TownWidgets.h"
+
+namespace ninefold {
+namespace {
+
+constexpr int kColumns = 5;
+constexpr std::array<Tab, EnumCount<CosmeticModes>> kTabs{{
+    {"companions", "Companions", "glyph/fox-head"},
+    {"hats", "Hats", "glyph/pointy-hat"},
+}};
+
+// The hero tries the selection on before it is chosen.
+void DrawPreview(Gui& gui, Rect stage, const TownScene& town, const CosmeticSlot& selected) {
+    gui.Box(stage, {.fill = theme::kSelected,
+                    .fillEnd = theme::kWell,
+                    .radius = theme::kRadius,
+                    .edge = theme::kRim,
+                    .radial = true});
+    gui.Text(stage.CutBottom(76), selected.name, kCentredHeading);
+    const PartyLook look = town.cosmetics.CurrentMode() == CosmeticModes::Hats
+                               ? PartyLook{selected.sprite, ChosenLook(town.game).companion}
+                               : PartyLook{ChosenLook(town.game).hat, selected.sprite};
+    DrawParty(gui, {stage.Center().x + (look.companion.empty() ? 0.0F : 50.0F), stage.Bottom() - 24}, 1.05F, look);
+}
+
+void DrawSlots(Gui& gui, const Rect& area, Companions& panel, const std::vector<CosmeticSlot>& slots) {
+    for (int i = 0; i < std::ssize(slots); ++i) {
+        const Rect rect = area.SquareCell(i, kColumns, theme::kGap);
+        const CosmeticSlot& slot = slots[i];
+        if (gui.Slot(fmt::format("cosmetics.slot.{}", i), rect,
+                     {.enabled = panel.CanSelect(i),
+                      .selected = i == panel.SlotSelected(),
+                      .placeholder = slot.sprite.empty() ? "glyph/cancel" : ""})) {
+            panel.CompanionSlotClicked(i);
+        }
+        gui.Portrait(rect.Inset(20), slot.sprite, {.alpha = slot.unlocked ? 1 : 0.5F, .grey = !slot.unlocked});
+        const Rect mark = rect.Inset(8).BottomPart(52).RightPart(52);
+        if (i == panel.SlotChosen()) {
+            gui.Circle(mark.Center(), mark.w / 2, theme::kGain, theme::kInk);
+            gui.Sprite(mark.Inset(10), "glyph/check-mark", {.tint = theme::kInk});
+        } else if (!slot.unlocked) {
+            gui.Sprite(mark.Inset(4), "glyph/padlock", {.tint = theme::kQuiet});
+        }
+    }
+}
+
+}  // namespace
+
+void DrawCosmeticsPanel(Gui& gui, TownScene& town) {
+    Companions& panel = town.cosmetics;
+    const auto dialog = gui.Dialog("cosmetics", {.title = "Companions and hats", .height = kTallPanel});
+    Rect body = dialog.body;
+    if (const auto tapped =
+            gui.Tabs("cosmetics", body.CutTop(130, theme::kGap), kTabs, static_cast<int>(panel.CurrentMode()))) {
+        panel.SelectTab(static_cast<CosmeticModes>(*tapped));
+    }
+    if (gui.Button("cosmetics.choose", body.CutBottom(theme::kButtonHeight, theme::kGap).Inset(200, 0),
+                   panel.CanChoose() ? "Choose" : "Chosen",
+                   {.enabled = panel.CanChoose(), .style = ButtonStyle::Green})) {
+        panel.ChoseBtnCLicked();
+    }
+    const std::vector<CosmeticSlot> slots = panel.Slots();
+    DrawPreview(gui, body.CutTop(540, theme::kGap), town, slots[panel.SlotSelected()]);
+    DrawSlots(gui, body, panel, slots);
+    if (dialog.closed) town.hub.ClosePanel();
+}
+
+}  // namespace ninefold

@@ -1,0 +1,32 @@
+#include "screens/town/TownPanels.h"
+#include "state/Settings.h"
+
+namespace ninefold {
+namespace {
+
+bool VolumeRow(Gui& gui, std::string_view name, Rect row, std::string_view icon, std::string_view label,
+               float& volume) {
+    gui.IconText(row.CutLeft(250).Centered(250, 56), icon, label, {.size = 40}, theme::kGold);
+    return gui.Slider(name, row, volume).changed;
+}
+
+}  // namespace
+
+void DrawSettingsPanel(Gui& gui, TownController& hub, Settings& settings) {
+    const auto dialog = gui.Dialog("settings", {.title = "Settings", .width = 920, .height = 620});
+    const auto row = [&](int index) { return dialog.body.Row(index, 3, theme::kGap); };
+    if (float volume = settings.GlobalVolume();
+        VolumeRow(gui, "settings.volume", row(0), "glyph/speaker", "Sound", volume)) {
+        settings.GlobalVolumeChanged(volume);
+    }
+    if (float volume = settings.MusicVolume();
+        VolumeRow(gui, "settings.music", row(1), "glyph/musical-notes", "Music", volume)) {
+        settings.MusicVolumeChanged(volume);
+    }
+    if (gui.Toggle("settings.notch", row(2), "Leave room for a notch", settings.Notch())) {
+        settings.NotchToggleChanged(!settings.Notch());
+    }
+    if (dialog.closed) hub.ClosePanel();
+}
+
+}  // namespace ninefold

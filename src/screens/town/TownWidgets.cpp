@@ -1,0 +1,69 @@
+#include "screens/town/TownWidgets.h"
+
+#include <fmt/format.h>
+
+#include "gui/Rig.h"
+#include "screens/ResourceIcon.h"
+#include "state/MainGameController.h"
+
+namespace ninefold {
+
+void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<const Cost> costs) {
+    const int count = static_cast<int>(costs.size());
+    for (int i = 0; i < count; ++i) {
+        const Cost cost = costs[i];
+        const bool enough = CheckIfEnoughResources(progress, cost);
+        gui.IconText(row.Column(i, count), ResourceIcon(cost.resource),
+                     fmt::format("{}{}", cost.amount, enough ? "" : "!"),
+                     {.size = row.h * 0.66F,
+                      .color = enough ? theme::kText : theme::kLossText,
+                      .font = Font::Bold,
+                      .align = Align::Center});
+    }
+}
+
+Touch DrawCard(Gui& gui, std::string_view name, const Rect& rect, bool golden) {
+    const Touch touch = gui.Area(name, rect);
+    gui.Panel(rect, touch.held ? PanelStyle::Selected : PanelStyle::Raised, golden ? theme::kGold : Color{});
+    return touch;
+}
+
+void DrawStars(Gui& gui, Rect row, int earned, int count) {
+    for (int star = 0; star < count; ++star) {
+        gui.Sprite(row.CutLeft(row.h, 4), "glyph/round-star", {.tint = star < earned ? theme::kGold : theme::kRim});
+    }
+}
+
+int DrawPageButtons(Gui& gui, const std::string& name, Rect row, std::string_view label, bool canPrev, bool canNext) {
+    row = row.Centered(620, row.h);
+    const auto button = [&](const char* suffix, const Rect& rect, std::string_view arrow, bool enabled) {
+        return gui.Button(name + suffix, rect, "", {.enabled = enabled, .style = ButtonStyle::Quiet, .icon = arrow});
+    };
+    const bool prev = button(".prev", row.CutLeft(190), "glyph/previous-button", canPrev);
+    const bool next = button(".next", row.CutRight(190), "glyph/next-button", canNext);
+    gui.Text(row, label, {.size = 40, .font = Font::Bold, .align = Align::Center});
+    return static_cast<int>(next) - static_cast<int>(prev);
+}
+
+PartyLook ChosenLook(const MainGameController& game) {
+    PartyLook look;
+    if (const Hat* hat = game.SelectedHat()) look.hat = hat->sprite;
+    if (const Companion* companion = game.SelectedCompanion()) look.companion = companion->Object;
+    return look;
+}
+
+void DrawParty(Gui& gui, Vec2 feet, float scale, PartyLook look) {
+    const auto shadow = [&](Vec2 at, float width) {
+        gui.Light(Rect::Around(at, width * scale, 50 * scale), Color{0x000000}, false);
+    };
+    Pose hero{.time = gui.Time(), .scale = scale};
+    if (!look.hat.empty()) hero.swaps.push_back({"Heads", look.hat});
+    shadow(feet, 220);
+    DrawRig(gui, "hero/leather_tunic", feet, hero);
+    if (look.companion.empty()) return;
+    const Vec2 heel = feet + Vec2{-125, 14} * scale;
+    shadow(heel, 150);
+    DrawRig(gui, look.companion, heel, {.time = gui.Time() + 1, .scale = scale});
+}
+
+}  // namespace ninefold

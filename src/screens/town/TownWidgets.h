@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "gui/Gui.h"
+#include "town/Pager.h"
+#include "town/Price.h"
+
+namespace ninefold {
+
+class MainGameController;
+
+// The most that a panel may take without covering the materials on the shortest screen.
+inline constexpr float kTallPanel = 1600;
+
+inline constexpr TextStyle kCaption{.size = 30, .color = theme::kQuiet, .align = Align::Center};
+inline constexpr TextStyle kCentredHeading{
+    .size = theme::kHeadingText, .color = theme::kGold, .font = Font::Title, .align = Align::Center};
+
+// Each cost with its picture; one that cannot be paid is red and has a "!".
+void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<const Cost> costs);
+
+// A raised tile that is tapped as a whole; the caller fills it.
+Touch DrawCard(Gui& gui, std::string_view name, const Rect& rect, bool golden = false);
+
+// `count` stars from the left, of which `earned` are lit.
+void DrawStars(Gui& gui, Rect row, int earned, int count);
+
+// The buttons "NAME.prev" and "NAME.next" on either side of a label. Gives -1, 0 or 1.
+int DrawPageButtons(Gui& gui, const std::string& name, Rect row, std::string_view label, bool canPrev, bool canNext);
+
+template <class Entry>
+void DrawPager(Gui& gui, const std::string& name, const Rect& row, Pager<Entry>& pages) {
+    const int turn = DrawPageButtons(gui, name, row, pages.Label(), pages.CanPrev(), pages.CanNext());
+    if (turn < 0) pages.Prev();
+    if (turn > 0) pages.Next();
+}
+
+// Sprites; either may be empty.
+struct PartyLook {
+    std::string_view hat;
+    std::string_view companion;
+};
+
+PartyLook ChosenLook(const MainGameController& game);
+
+// The hero off duty, with the companion at heel.
+void DrawParty(Gui& gui, Vec2 feet, float scale, PartyLook look);
+
+}  // namespace ninefold
