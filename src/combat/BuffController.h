@@ -8,6 +8,7 @@
 namespace ninefold {
 
 struct Catalogue;
+class CombatListener;
 struct GameEvents;
 class Random;
 
@@ -17,7 +18,7 @@ inline constexpr int kMaxEnemyBuffs = 8;
 // Applies, counts down and removes buffs, and with them their stat modifiers.
 class BuffController {
 public:
-    BuffController(const Catalogue& catalogue, GameEvents& events, Random& random);
+    BuffController(const Catalogue& catalogue, GameEvents& events, Random& random, CombatListener& listener);
 
     // Gives the buff now on the target, or null when it was refused or the target is dead or missing.
     BuffPtr ApplyBuffOnUnit(Unit* caster, Unit* target, BuffType type, const BuffTerms& terms);
@@ -34,9 +35,11 @@ public:
 
 private:
     void CountTowardsAchievements(BuffType type);
+    static BuffPtr Attach(Unit& target, Buff buff);
 
     GameEvents& events_;
     Random& random_;
+    CombatListener& listener_;
     EnumArray<BuffType, const BuffBase*> templates_{};
     std::vector<BuffType> negative_;
     std::vector<BuffType> resists_;

@@ -19,6 +19,9 @@ namespace ninefold {
 
 class MainGameController;
 
+// The share of its health at which an enemy can be executed.
+inline constexpr float kExecuteHealth = 0.25F;
+
 // The fights of one run: their state, and the actions that the rest of the game may take in them.
 // The rules are in its neighbours, each named for what it does.
 class CombatController {

@@ -27,7 +27,7 @@ public:
     void CreateSpider();
     void TurnPhoenixIntoEgg(Enemy& phoenix);
     void RespawnPhoenix(Enemy& egg);
-    void HealthChanged(const Enemy& enemy);
+    void HealthChanged(Enemy& enemy);
 
     // For a run resumed on the sacrificial path: the difficulty that follows from its cleared rooms.
     void RestoreSacrificialPath(int roomsCleared);

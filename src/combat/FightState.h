@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "combat/Buff.h"
 #include "model/Item.h"
@@ -26,7 +26,7 @@ struct FightState {
     int hardenedInBattleBonus = 0;
     int martyrdomBonus = 0;
     int shadowEmbraceBonus = 0;
-    std::array<WarGlaiveBonus, 2> warGlaiveBonus;  // main hand, off hand
+    std::vector<WarGlaiveBonus> warGlaiveBonuses;
 
     BuffPtr comboBuff;
     BuffPtr chainReactionBuff;

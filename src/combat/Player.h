@@ -5,6 +5,7 @@
 #include "combat/Unit.h"
 #include "model/Item.h"
 #include "model/RunEffect.h"
+#include "model/TalentNames.h"
 
 namespace ninefold {
 
@@ -45,6 +46,8 @@ private:
     int DamageWith(int (Item::*weaponDamage)(int) const) const;
     int AttributeDamage() const;
     bool Holds(WeaponTypes type) const;
+    int TalentValue(TalentNames name) const;
+    int PerDexterity(TalentNames name) const;
     int CursedAndBlessed(int value, EffectNames curse, EffectNames blessing) const;
 
     const HeroState& hero_;

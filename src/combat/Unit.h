@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ protected:
     static constexpr int kHealthPerStrength = 5;
 
     explicit Unit(std::string name) : Name(std::move(name)) {}
+
+    // Truncated, and wide enough to add up.
+    static std::int64_t Whole(const UnitStat& stat);
 
 private:
     int currentHealth_ = 0;  // may stand above a maximum that has fallen since

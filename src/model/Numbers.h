@@ -34,6 +34,11 @@ constexpr int PercentOf(auto amount, auto percent) {
     return Truncate(static_cast<float>(amount) * static_cast<float>(percent) / 100.0F);
 }
 
+// percent / 100 x amount, which can round the other way.
+constexpr int ShareOf(auto amount, auto percent) {
+    return Truncate(static_cast<float>(percent) / 100.0F * static_cast<float>(amount));
+}
+
 constexpr int AddPercent(int amount, auto percent) {
     return SaturatingAdd(amount, PercentOf(amount, percent));
 }
