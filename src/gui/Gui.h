@@ -84,6 +84,7 @@ private:
     void Register(std::string_view name, const Rect& rect, Control::Kind kind, bool enabled,
                   std::optional<int> drag = {});
     void ButtonFace(Rect face, std::string_view label, const ButtonOptions& options, Color ink);
+    bool CloseButton(std::string_view name, const Rect& rect);
     void SlotFace(const Rect& rect, const SlotOptions& options);
     void TabFace(const Rect& rect, const Tab& tab, bool selected, bool held);
     float ScrollOffset(std::string_view name, float limit, bool followEnd);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "gui/Theme.h"
 #include "platform/DrawList.h"
 
@@ -37,6 +39,12 @@ struct SpriteStyle {
     bool additive = false;
     Color flash;  // Laid over the sprite, as strongly as it is opaque.
     Color glow;   // A halo round the outline, as strong as it is opaque.
+
+    // The colouring alone, for when the flip, turn and zoom have been applied already.
+    SpriteStyle Unposed() const { return {tint, alpha, false, 0, 1, grey, additive, flash, glow}; }
+    Transform PoseAbout(Vec2 point) const {
+        return Transform::Turn(rotation, point) * Transform::Scale({flip ? -zoom : zoom, zoom}, point);
+    }
 };
 
 enum class PanelStyle { Panel, Well, Raised, Selected };

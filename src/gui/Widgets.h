@@ -76,6 +76,7 @@ struct ScrollView {
     Rect content;
 };
 
+// The body is 72 narrower than the dialog, and 192 lower (56 with neither title nor close button).
 struct DialogOptions {
     std::string_view title;
     float width = 1000;

@@ -22,6 +22,8 @@ struct Color {
     bool operator==(const Color&) const = default;
     constexpr bool Visible() const { return a > 0; }
     constexpr bool Opaque() const { return a == 0xff; }
+    constexpr float Opacity() const { return static_cast<float>(a) / 0xff; }
+    constexpr Color Solid() const { return Color(r << 16 | g << 8 | b); }
 
     constexpr Color Faded(float opacity) const {
         Color faded = *this;
