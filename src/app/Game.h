@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Config.h"
+#include "gui/Gui.h"
+#include "screens/town/TownScreen.h"
+#include "state/Settings.h"
+#include "state/services/OnlineServices.h"
+#include "town/TownScene.h"
+
+namespace ninefold {
+
+// All that the game knows of the world outside. It must outlive the game.
+struct Platform {
+    Canvas& canvas;
+    Audio& audio;
+    Files& files;
+    Links& links;
+    const WallClock& wallClock;
+    Http& http;
+    Accounts& accounts;
+    Analytics& analytics;
+};
+
+// The whole game, one frame at a time: the same behind a window, a test or a bot.
+class Game {
+public:
+    Game(const Catalogue& catalogue, const Platform& platform, const Config& config = {});
+
+    void Frame(const Input& input, Duration elapsed);
+    // Nothing moves fast, so frames may come less often.
+    bool Resting() const { return !gui_.Awake(); }
+
+    Gui& Screen() { return gui_; }
+    MainGameController& State() { return state_; }
+    OnlineServices& Online() { return online_; }
+    TownScene* Town() { return town_.get(); }
+
+private:
+    const WallClock& wallClock_;
+    Gui gui_;
+    MainGameController state_;
+    OnlineServices online_;
+    std::unique_ptr<TownScene> town_;  // Loads the progress, and so comes before the audio.
+    AudioManager audio_;
+    Settings settings_{state_, audio_};
+    TownServices townServices_;
+    Connection clicked_ = gui_.Clicked.Connect([this] { audio_.Play("Click"); });
+};
+
+}  // namespace ninefold

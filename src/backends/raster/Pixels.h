@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "backends/raster/Owned.h"
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+struct SDL_Surface;
+
+namespace ninefold {
+
+using Pen = Owned<cairo_t, cairo_destroy>;
+
+void SetColor(cairo_t* pen, Color color);
+
+// An image in memory: rows of premultiplied 0xAARRGGBB with nothing between them.
+class Pixels {
+public:
+    Pixels(int width, int height, bool opaque = false);
+    // Throws std::runtime_error when the file cannot be read.
+    static Pixels Load(const std::filesystem::path& file, bool opaque);
+    static Pixels From(SDL_Surface& surface, bool opaque = false);
+
+    int Width() const { return cairo_image_surface_get_width(Surface()); }
+    int Height() const { return cairo_image_surface_get_height(Surface()); }
+    std::span<std::uint32_t> Data() const;
+    cairo_surface_t* Surface() const { return surface_.get(); }
+    Pen NewPen() const { return Pen(cairo_create(Surface())); }
+
+    Pixels Resized(int width, int height) const;
+    // The outline in one colour, spread over a border of `blur` pixels on every side.
+    Pixels Silhouette(Color color, int blur) const;
+    void Tint(Color tint, bool grey);
+
+private:
+    Owned<cairo_surface_t, cairo_surface_destroy> surface_;
+};
+
+}  // namespace ninefold

@@ -1,0 +1,153 @@
+#include "backends/raster/RasterCanvas.h"
+
+#include <stdexcept>
+
+#include "backends/raster/Manifest.h"
+#include "backends/raster/Outlines.h"
+#include "platform/Hasher.h"
+
+namespace ninefold {
+namespace {
+
+constexpr Color kLetterbox{0x0b0811};
+constexpr std::size_t kLeastStampBytes = 16 << 20;
+constexpr std::size_t kStampScreens = 3;
+// A box with more area than this is quicker to draw than it is worth keeping.
+constexpr float kLargestStampedBox = 60'000;
+
+Vec2 Rounded(Vec2 point) {
+    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+}
+
+Rect Rounded(const Rect& rect) {
+    const Vec2 corner = Rounded(rect.Corner());
+    const Vec2 size = Rounded(Vec2{rect.Right(), rect.Bottom()}) - corner;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void SetMatrix(cairo_t* pen, const Transform& map) {
+    const cairo_matrix_t matrix{map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y};
+    cairo_set_matrix(pen, &matrix);
+}
+
+// False for a transform that flattens everything or holds no numbers; cairo would refuse all drawing after it.
+bool HasArea(const Transform& map) {
+    const float area = map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x;
+    return std::abs(area) > 1e-4f && std::isfinite(area + map.origin.x + map.origin.y);
+}
+
+// The part of a shape that nothing shows through.
+Rect SolidPart(const Shape& shape) {
+    if (const auto* box = std::get_if<shape::Box>(&shape)) {
+        const bool opaque = box->fill.Opaque() && (box->fillEnd.Opaque() || !box->fillEnd.Visible());
+        return opaque ? ExtentOf(shape).Inset(box->radius + (box->edge.Visible() ? box->edgeWidth : 0)) : Rect{};
+    }
+    const auto* picture = std::get_if<shape::Picture>(&shape);
+    return picture && picture->bitmap->opaque && !picture->silhouette ? ExtentOf(shape) : Rect{};
+}
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int height)
+    : drawings_(LoadManifest(assets)), fonts_(assets / "fonts") {
+    Resize(width, height);
+}
+
+const Drawing* RasterCanvas::FindDrawing(std::string_view sprite) const {
+    const auto found = drawings_.find(sprite);
+    return found == drawings_.end() ? nullptr : &found->second;
+}
+
+void RasterCanvas::Resize(int width, int height) {
+    pixels_ = Pixels(width, height, true);
+    const Vec2 window{static_cast<float>(pixels_.Width()), static_cast<float>(pixels_.Height())};
+    scale_ = std::min(window.x / kCanvasWidth, window.y / kMinCanvasHeight);
+    size_ = {kCanvasWidth, std::min(std::round(window.y / scale_), kMaxCanvasHeight)};
+    corner_ = Rounded((window - size_ * scale_) * 0.5f);
+    stamps_.Reset(scale_, std::max(kLeastStampBytes, kStampScreens * pixels_.Data().size_bytes()));
+    damage_.Reset(pixels_.Width(), pixels_.Height());
+}
+
+void RasterCanvas::Show(const DrawList& frame) {
+    const Rect everything = Rect{0, 0, size_.x, size_.y}.Inset(-corner_.x / scale_ - 4, -corner_.y / scale_ - 4);
+    frame_.clear();
+    frame_.push_back({shape::Box{.size = {everything.w, everything.h}, .fill = kLetterbox},
+                      Transform::Move(everything.Corner()), everything});
+    std::ranges::copy_if(frame, std::back_inserter(frame_), HasArea, &DrawCommand::transform);
+}
+
+Transform RasterCanvas::ToPixels(const Transform& transform) const {
+    return Transform{{scale_, 0}, {0, scale_}, corner_} * transform;
+}
+
+// What is only moved lands on whole pixels: it stays sharp, and is copied rather than filtered.
+void RasterCanvas::SnapToPixels(DrawCommand& command) const {
+    if (!command.transform.OnlyMoves()) return;
+    const Rect exact = ToPixels(command.transform).Apply(ExtentOf(command.shape));
+    if (auto* box = std::get_if<shape::Box>(&command.shape)) {
+        box->size = Vec2{std::max(Rounded(exact).w, 1.0f), std::max(Rounded(exact).h, 1.0f)} * (1 / scale_);
+    }
+    command.transform.origin = FromPixels(Rounded(ToPixels(command.transform).origin));
+}
+
+Damage::Mark RasterCanvas::MarkOf(const DrawCommand& command) const {
+    const Transform& map = command.transform;
+    const Rect picture{0, 0, static_cast<float>(pixels_.Width()), static_cast<float>(pixels_.Height())};
+    const Rect clip = Rounded(ToPixels({}).Apply(command.clip)).Intersection(picture);
+    // Filtering spreads a stamp by one of its own pixels, however much those are stretched.
+    const Rect reach = ToPixels(map).Apply(ExtentOf(command.shape).Inset(-1 / scale_)).Inset(-1);
+    const Rect solid = SolidPart(command.shape);
+    const bool hides = !solid.Empty() && map.OnlyMoves() && command.alpha >= 1 && !command.additive;
+    return {.look = Hasher::Of(KeyOf(command.shape), map.xAxis, map.yAxis, map.origin, command.alpha, command.additive),
+            .bounds = Rounded(reach).Intersection(clip),
+            .solid = hides ? Rounded(ToPixels(map).Apply(solid)).Intersection(clip) : Rect{}};
+}
+
+std::vector<Rect> RasterCanvas::Render() {
+    std::vector<Damage::Mark> marks;
+    marks.reserve(frame_.size());
+    for (DrawCommand& command : frame_) {
+        SnapToPixels(command);
+        marks.push_back(MarkOf(command));
+    }
+    damage_.Compare(marks);
+
+    const Pen pen = pixels_.NewPen();
+    for (std::size_t index = 0; index < frame_.size(); ++index) {
+        const std::vector<Rect> rects = damage_.ToDraw(index, marks[index].bounds);
+        if (rects.empty()) continue;
+        cairo_save(pen.get());
+        for (const Rect& rect : rects) cairo_rectangle(pen.get(), rect.x, rect.y, rect.w, rect.h);
+        cairo_clip(pen.get());
+        Draw(pen.get(), frame_[index]);
+        cairo_restore(pen.get());
+    }
+    stamps_.Trim();
+    return damage_.Changed();
+}
+
+void RasterCanvas::Draw(cairo_t* pen, const DrawCommand& command) {
+    Transform map = ToPixels(command.transform);
+    if (command.additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
+    SetMatrix(pen, map);
+    if (const auto* path = std::get_if<shape::Path>(&command.shape)) return Trace(pen, *path, command.alpha);
+    const auto* box = std::get_if<shape::Box>(&command.shape);
+    if (box && !box->radial && box->size.x * box->size.y > kLargestStampedBox) return Trace(pen, *box, command.alpha);
+
+    const Stamp& stamp = stamps_.For(command.shape);
+    map = Transform{command.transform.xAxis, command.transform.yAxis, map.origin} * Transform::Move(stamp.corner);
+    if (map.OnlyMoves()) map.origin = Rounded(map.origin);
+    SetMatrix(pen, map);
+    cairo_set_source_surface(pen, stamp.pixels.Surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(pen, command.alpha);
+}
+
+void RasterCanvas::SavePng(const std::filesystem::path& file) {
+    Render();
+    if (cairo_surface_write_to_png(pixels_.Surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+}  // namespace ninefold

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+
+#include "backends/raster/Damage.h"
+#include "backends/raster/Stamps.h"
+#include "platform/Canvas.h"
+
+namespace ninefold {
+
+// Draws on the processor, into memory, and only what changed. It needs no display, and a frame that is shown but
+// never rendered costs next to nothing.
+class RasterCanvas final : public Canvas {
+public:
+    // Throws std::runtime_error when an asset is missing.
+    RasterCanvas(const std::filesystem::path& assets, int width, int height);
+
+    Vec2 Size() const override { return size_; }
+    const Drawing* FindDrawing(std::string_view sprite) const override;
+    float TextWidth(std::string_view text, Font font) const override { return fonts_.Width(text, font); }
+    void Show(const DrawList& frame) override;
+
+    // In pixels. The canvas follows the shape as far as it may, and is letterboxed beyond that.
+    void Resize(int width, int height);
+    Vec2 FromPixels(Vec2 pixel) const { return (pixel - corner_) * (1 / scale_); }
+    const Drawings& AllDrawings() const { return drawings_; }
+
+    // Brings the pixels up to the last frame shown, and gives the rectangles that changed.
+    std::vector<Rect> Render();
+    const Pixels& Picture() const { return pixels_; }
+    void SavePng(const std::filesystem::path& file);
+
+private:
+    Transform ToPixels(const Transform& transform) const;
+    void SnapToPixels(DrawCommand& command) const;
+    Damage::Mark MarkOf(const DrawCommand& command) const;
+    void Draw(cairo_t* pen, const DrawCommand& command);
+
+    Drawings drawings_;
+    Fonts fonts_;
+    Stamps stamps_{fonts_};
+    Damage damage_;
+    Pixels pixels_{1, 1};
+    DrawList frame_;
+    Vec2 size_;
+    Vec2 corner_;
+    float scale_ = 1;
+};
+
+}  // namespace ninefold

@@ -1,0 +1,145 @@
+#include "backends/raster/Stamps.h"
+
+#include "backends/raster/Outlines.h"
+#include "platform/Hasher.h"
+
+namespace ninefold {
+namespace {
+
+constexpr float kOutlineShare = 0.11f;
+constexpr int kOutlineCopies = 12;
+
+std::uint64_t Key(const shape::Box& box) {
+    return Hasher::Of(box.size, box.radius, box.fill, box.fillEnd, box.radial, box.edge, box.edgeWidth);
+}
+std::uint64_t Key(const shape::Picture& picture) {
+    return Hasher::Of(picture.bitmap->file, picture.size, picture.tint, picture.grey, picture.silhouette, picture.blur);
+}
+std::uint64_t Key(const shape::Label& label) {
+    return Hasher::Of(label.text, label.font, label.size, label.color, label.outline);
+}
+std::uint64_t Key(const shape::Light& light) {
+    return Hasher::Of(light.radius, light.color);
+}
+std::uint64_t Key(const shape::Path& path) {
+    return Hasher::Of(path.points, path.color, path.lineWidth);
+}
+
+Rect Extent(const shape::Box& box) {
+    return {0, 0, box.size.x, box.size.y};
+}
+Rect Extent(const shape::Picture& picture) {
+    return Rect{0, 0, picture.size.x, picture.size.y}.Inset(-picture.blur);
+}
+Rect Extent(const shape::Label& label) {
+    return Rect{0, -label.size, label.width * 1.02f, label.size * 1.25f}.Inset(-label.size / 5);
+}
+Rect Extent(const shape::Light& light) {
+    return Rect{}.Inset(-light.radius);
+}
+Rect Extent(const shape::Path& path) {
+    const auto [left, right] = std::ranges::minmax(path.points, {}, &Vec2::x);
+    const auto [top, bottom] = std::ranges::minmax(path.points, {}, &Vec2::y);
+    return Rect{left.x, top.y, right.x - left.x, bottom.y - top.y}.Inset(-path.lineWidth / 2);
+}
+
+}  // namespace
+
+std::uint64_t KeyOf(const Shape& shape) {
+    return std::visit([&](const auto& one) { return Hasher::Of(shape.index(), Key(one)); }, shape);
+}
+
+Rect ExtentOf(const Shape& shape) {
+    return std::visit([](const auto& one) { return Extent(one); }, shape);
+}
+
+void Stamps::Reset(float scale, std::size_t budgetBytes) {
+    scale_ = scale;
+    budget_ = 0;
+    Trim();
+    budget_ = budgetBytes;
+}
+
+void Stamps::Trim() {
+    while (bytes_ > budget_) {
+        bytes_ -= entries_.back().second.pixels.Data().size_bytes();
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+}
+
+const Stamp* Stamps::Find(std::uint64_t key) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return &found->second->second;
+}
+
+const Stamp& Stamps::Keep(std::uint64_t key, Stamp stamp) {
+    bytes_ += stamp.pixels.Data().size_bytes();
+    entries_.emplace_front(key, std::move(stamp));
+    index_[key] = entries_.begin();
+    return entries_.front().second;
+}
+
+template <typename Traced>
+Stamp Stamps::Make(const Traced& shape) {
+    const Rect extent = Extent(shape);
+    Stamp stamp{Pixels(ToPixels(extent.w), ToPixels(extent.h)), extent.Corner() * scale_};
+    const Pen pen = stamp.pixels.NewPen();
+    cairo_scale(pen.get(), scale_, scale_);
+    cairo_translate(pen.get(), -extent.x, -extent.y);
+    Trace(pen.get(), shape);
+    return stamp;
+}
+
+const Stamp& Stamps::For(const Shape& shape) {
+    const std::uint64_t key = KeyOf(shape);
+    if (const Stamp* kept = Find(key)) return *kept;
+    return Keep(key, std::visit([&](const auto& one) { return Make(one); }, shape));
+}
+
+Pixels Stamps::Scaled(const Bitmap& bitmap, int width, int height) {
+    // Scenery is wanted at one size only; small pictures come back in other sizes and tints, so their source is kept.
+    if (!bitmap.halfFile.empty()) {
+        const bool halfIsEnough = width <= bitmap.pixelWidth / 2 + 1;
+        Pixels source = Pixels::Load(halfIsEnough ? bitmap.halfFile : bitmap.file, bitmap.opaque);
+        return source.Width() == width && source.Height() == height ? std::move(source) : source.Resized(width, height);
+    }
+    const std::uint64_t key = Hasher::Of(bitmap.file);
+    const Stamp* source = Find(key);
+    if (!source) source = &Keep(key, {Pixels::Load(bitmap.file, bitmap.opaque)});
+    return source->pixels.Resized(width, height);
+}
+
+Stamp Stamps::Make(const shape::Picture& picture) {
+    Pixels pixels =
+        Scaled(*picture.bitmap, std::max(1, ToPixels(picture.size.x)), std::max(1, ToPixels(picture.size.y)));
+    if (picture.silhouette) {
+        const int blur = ToPixels(picture.blur);
+        return {pixels.Silhouette(picture.tint, blur), Vec2{-1, -1} * static_cast<float>(blur)};
+    }
+    pixels.Tint(picture.tint, picture.grey);
+    return {std::move(pixels)};
+}
+
+Stamp Stamps::Make(const shape::Label& label) {
+    const Fonts::Lettering letters = fonts_.Render(label.text, label.font, label.size * scale_);
+    const float thickness = label.outline.Visible() ? label.size * scale_ * kOutlineShare : 0;
+    const float border = std::ceil(thickness);
+    const int borders = 2 * static_cast<int>(border);
+    Stamp stamp{Pixels(letters.mask.Width() + borders, letters.mask.Height() + borders),
+                {-border, -border - static_cast<float>(letters.baseline)}};
+    const Pen pen = stamp.pixels.NewPen();
+    SetColor(pen.get(), label.outline);
+    for (int copy = 0; thickness > 0 && copy < kOutlineCopies; ++copy) {
+        const Vec2 shift = Vec2::Polar(360.0f * static_cast<float>(copy) / kOutlineCopies, thickness);
+        cairo_mask_surface(pen.get(), letters.mask.Surface(), std::round(border + shift.x),
+                           std::round(border + shift.y));
+    }
+    SetColor(pen.get(), label.color);
+    cairo_mask_surface(pen.get(), letters.mask.Surface(), border, border);
+    return stamp;
+}
+
+}  // namespace ninefold

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "backends/raster/Fonts.h"
+
+namespace ninefold {
+
+// Equal for shapes that have the same pixels.
+std::uint64_t KeyOf(const Shape& shape);
+// All that a shape may paint, about its origin.
+Rect ExtentOf(const Shape& shape);
+
+// A shape's pixels at the window's resolution.
+struct Stamp {
+    Pixels pixels;
+    Vec2 corner;  // From the shape's origin, in pixels.
+};
+
+// Makes stamps when they are first drawn, and drops the longest unused when they take too much room.
+class Stamps {
+public:
+    explicit Stamps(Fonts& fonts) : fonts_(fonts) {}
+
+    void Reset(float scale, std::size_t budgetBytes);
+    // Valid until the next Trim().
+    const Stamp& For(const Shape& shape);
+    void Trim();
+
+private:
+    using Entries = std::list<std::pair<std::uint64_t, Stamp>>;
+
+    const Stamp* Find(std::uint64_t key);
+    const Stamp& Keep(std::uint64_t key, Stamp stamp);
+    template <typename Traced>
+    Stamp Make(const Traced& shape);
+    Stamp Make(const shape::Picture& picture);
+    Stamp Make(const shape::Label& label);
+    Pixels Scaled(const Bitmap& bitmap, int width, int height);
+    int ToPixels(float units) const { return static_cast<int>(std::lround(units * scale_)); }
+
+    Fonts& fonts_;
+    float scale_ = 1;
+    std::size_t budget_ = 0;
+    std::size_t bytes_ = 0;
+    Entries entries_;  // Most recently used first.
+    std::unordered_map<std::uint64_t, Entries::iterator> index_;
+};
+
+}  // namespace ninefold

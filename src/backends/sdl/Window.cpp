@@ -1,0 +1,153 @@
+#include "backends/sdl/Window.h"
+
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace ninefold {
+namespace {
+
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+constexpr SDL_Point kSmallestWindow{270, 480};
+constexpr float kWheelStep = 140;
+
+SDL_Point SizeForDisplay() {
+    SDL_Rect display{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &display);
+    // A tenth is left for the title bar and a margin.
+    const int height = display.h * 9 / 10;
+    const int width = std::min(display.w, height * 9 / 16);
+    return {width, std::min(height, width * 20 / 9)};
+}
+
+SdlSurface ViewOf(const Pixels& pixels, SDL_PixelFormatEnum format) {
+    return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data().data(), pixels.Width(), pixels.Height(), 32,
+                                                         pixels.Width() * 4, format));
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // With no display SDL falls back on a window that nobody can see.
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_Quit();
+        throw std::runtime_error("no display to open a window on");
+    }
+    // X11 takes changed rectangles straight from shared memory; OpenGL would only add a copy and a driver to load.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(RasterCanvas& canvas, int width, int height) : canvas_(canvas) {
+    const SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : SizeForDisplay();
+    window_.reset(SDL_CreateWindow("Ninefold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
+    SDL_StopTextInput();
+    SetIcon();
+    FitCanvas();
+}
+
+void Window::SetIcon() {
+    constexpr int kIconSize = 128;
+    if (const Drawing* icon = canvas_.FindDrawing("ui/icon")) {
+        const Pixels pixels = Pixels::Load(icon->whole.file, false).Resized(kIconSize, kIconSize);
+        SDL_SetWindowIcon(window_.get(), ViewOf(pixels, SDL_PIXELFORMAT_ARGB8888).get());
+    }
+}
+
+void Window::FitCanvas() {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) Fail("cannot draw in the window");
+    if (surface->w != canvas_.Picture().Width() || surface->h != canvas_.Picture().Height()) {
+        canvas_.Resize(surface->w, surface->h);
+    }
+}
+
+void Window::WaitForInput(std::chrono::milliseconds timeout) {
+    const auto deadline = static_cast<std::int64_t>(SDL_GetTicks64()) + timeout.count();
+    SDL_Event event;
+    while (!closed_ && (hidden_ || (input_.pointer.empty() && input_.keys.empty()))) {
+        const std::int64_t left = deadline - static_cast<std::int64_t>(SDL_GetTicks64());
+        if (!hidden_ && left <= 0) return;
+        if (SDL_WaitEventTimeout(&event, hidden_ ? -1 : static_cast<int>(left))) Handle(event);
+    }
+}
+
+Input Window::TakeInput() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    FitCanvas();
+    return std::exchange(input_, {});
+}
+
+// SDL reports a finger as the mouse's left button.
+void Window::Handle(const SDL_Event& event) {
+    using Kind = PointerEvent::Kind;
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            AddPointer(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK) AddPointer(Kind::Move, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            AddPointer(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY, -event.wheel.preciseY * kWheelStep);
+            break;
+        case SDL_KEYDOWN:
+            if (const SDL_Keycode key = event.key.keysym.sym; !event.key.repeat && key >= SDLK_a && key <= SDLK_z) {
+                input_.keys += static_cast<char>(key);
+            }
+            break;
+        default: break;
+    }
+}
+
+void Window::HandleWindow(const SDL_WindowEvent& event) {
+    hidden_ = SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    exposed_ = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.pointer.push_back({PointerEvent::Kind::Cancel});
+}
+
+void Window::AddPointer(PointerEvent::Kind kind, int x, int y, float scroll) {
+    // On a high-density display, a point of the window is more than one pixel.
+    int width = 1;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    const float density = static_cast<float>(canvas_.Picture().Width()) / static_cast<float>(width);
+    const Vec2 pixel = Vec2{static_cast<float>(x), static_cast<float>(y)} * density;
+    input_.pointer.push_back({kind, canvas_.FromPixels(pixel), scroll});
+}
+
+void Window::Present() {
+    std::vector<SDL_Rect> changed;
+    std::ranges::transform(canvas_.Render(), std::back_inserter(changed), ToSdl);
+    const SdlSurface picture = ViewOf(canvas_.Picture(), SDL_PIXELFORMAT_XRGB8888);
+    if (std::exchange(exposed_, false)) changed = {picture->clip_rect};
+    if (changed.empty()) return;
+
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    for (SDL_Rect rect : changed) SDL_BlitSurface(picture.get(), &rect, surface, &rect);
+    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+}
+
+}  // namespace ninefold

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "backends/raster/RasterCanvas.h"
+#include "platform/Input.h"
+
+namespace ninefold {
+
+// The game's one window, showing a canvas that it keeps at its own resolution.
+class Window {
+public:
+    // Throws std::runtime_error when there is no display. With no size given, it is as tall as the display allows.
+    Window(RasterCanvas& canvas, int width, int height);
+
+    // Sleeps until the player does something, or for `timeout`. While the window cannot be seen it does not return.
+    void WaitForInput(std::chrono::milliseconds timeout);
+    Input TakeInput();
+    void Present();
+    bool Closed() const { return closed_; }
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    void SetIcon();
+    void FitCanvas();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void AddPointer(PointerEvent::Kind kind, int x, int y, float scroll = 0);
+
+    RasterCanvas& canvas_;
+    Video video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Input input_;
+    bool closed_ = false;
+    bool hidden_ = false;
+    bool exposed_ = true;
+};
+
+}  // namespace ninefold
