@@ -1,0 +1,245 @@
+#include "Arena.h"
+#include "model/Consumables.h"
+
+namespace ninefold {
+namespace {
+
+using enum TalentNames;
+using enum EquipmentSlots;
+using Actions = ArenaTest;
+using Spread = std::array<int, 3>;
+
+// Three enemies, of which the last is selected.
+struct Crowd : Arena {
+    Crowd() {
+        Fight({Dummy(), Dummy(), Dummy()});
+        combat.EnemySelected(Foe(2));
+    }
+    Spread Damage() {
+        clock.RunUntilIdle();
+        return {DamageTo(0), DamageTo(1), DamageTo(2)};
+    }
+};
+
+TEST(Weapons, EachHasItsTargets) {
+    using enum WeaponTypes;
+    const std::pair<WeaponTypes, Spread> cases[] = {
+        {Sword, {10, 0, 0}}, {Dagger, {10, 0, 0}}, {Bow, {0, 0, 10}}, {Staff, {0, 0, 10}}, {Polearm, {10, 10, 10}}};
+    for (const auto& [weapon, expected] : cases) {
+        Crowd crowd;
+        crowd.Wield(weapon);
+        crowd.combat.PlayerAttackingEnemy();
+        EXPECT_FALSE(crowd.combat.CanAttack());
+        EXPECT_EQ(crowd.Damage(), expected) << NameOf(weapon);
+        EXPECT_TRUE(crowd.combat.CanAttack());
+        EXPECT_EQ(crowd.swingsPractised, weapon == Polearm ? 3 : 1);
+    }
+}
+
+TEST(Weapons, WindtalkerSpreadsShotsAndTalents) {
+    Crowd crowd;
+    crowd.Wield(WeaponTypes::Bow, 200);
+    crowd.Enchant(MainHand, EnchantmentTypes::windtalker, 5);
+    const int share = 2 * static_cast<int>(StatLevel(EnchantmentTypes::windtalker, 5));
+    crowd.combat.PlayerAttackingEnemy();
+    crowd.Cast(crowd.Learn(multishot, 100));
+    EXPECT_EQ(crowd.Damage(), (Spread{2 * share, 2 * share, 400}));
+    EXPECT_EQ(crowd.swingsPractised, 1);
+}
+
+TEST_F(Actions, TheSlowerOfTwoWeaponsSetsThePace) {
+    Wield(WeaponTypes::Dagger, 10, WeaponSpeed::Fast);
+    Item& second = Enchant(Offhand, EnchantmentTypes::cube_of_secrets);
+    second.Type = ItemType::MainHand;
+    second.Speed = WeaponSpeed::Slow;
+    Fight();
+    for (int i = 0; i < 5; ++i) {
+        combat.PlayerAttackingEnemy();
+        clock.RunUntilIdle();
+    }
+    EXPECT_EQ(DamageTo(0), 20);
+}
+
+TEST_F(Actions, TheWarGlaiveLosesItsBonusAtTheFirstKillEvenWhenPutAway) {
+    Enchant(MainHand, EnchantmentTypes::war_glaive);
+    const ItemPtr glaive = hero.worn.MainHand();
+    Fight({Dummy(5), Dummy()});
+    EXPECT_EQ(player.DamageMin(), 20);
+    Wield(WeaponTypes::Sword);
+    combat.PlayerAttackingEnemy();
+    clock.RunUntilIdle();
+    EXPECT_EQ(glaive->baseDamageMax, 10);
+    EXPECT_EQ(player.DamageMin(), 10);
+}
+
+TEST(Talents, HitWhomTheyShouldForWhatTheyShould) {
+    // Primary 200 and secondary 50, with a weapon of 10.
+    const std::pair<TalentNames, Spread> cases[] = {
+        {heavy_strike, {20, 0, 0}},
+        {whirlwind, {20, 20, 20}},
+        {victory_strike, {200, 0, 0}},
+        {quick_stab, {20, 0, 0}},
+        {backstab, {20, 0, 0}},
+        {focused_swing, {5, 5, 20}},
+        {furious_swipe, {20, 20, 20}},
+        {overpower, {0, 0, 20}},
+        {slam, {20, 0, 0}},
+        {multiple_strikes, {0, 0, 20}},
+        {ambush, {60, 0, 0}},
+        {cleave, {0, 0, 1000}},
+        {shadow_strike, {20, 0, 0}},
+        {merciless_strike, {0, 0, 20}},
+        {steady_shot, {0, 0, 20}},
+        {kill_shot, {0, 0, 40}},
+        {extra_shot, {0, 0, 200}},
+        {stun_shot, {0, 0, 0}},
+        {poison_arrow, {0, 0, 20}},
+        {fireball, {0, 0, 20}},
+        {blizzard, {20, 20, 20}},
+        {shatter, {0, 0, 20}},
+        {death_ray, {0, 0, 20}},
+        {fire_spear, {20, 20, 20}},
+        {smite, {0, 0, 20}},
+        {wrath_of_heavens, {20, 20, 20}},
+        {hungry_bolt, {0, 0, 20}},
+        {sunburn, {0, 0, 20}},
+    };
+    for (const auto& [name, expected] : cases) {
+        Crowd crowd;
+        crowd.Cast(crowd.Learn(name, 200, 50));
+        EXPECT_EQ(crowd.Damage(), expected) << NameOf(name);
+    }
+}
+
+TEST(Talents, SomeDoMoreToAChilledEnemy) {
+    for (const auto& [name, expected] : {std::pair{shatter, Spread{20, 20, 25}}, {death_ray, {0, 0, 30}}}) {
+        Crowd crowd;
+        crowd.Put(crowd.Foe(2), BuffType::slow, 1);
+        crowd.Cast(crowd.Learn(name, 200, 50));
+        EXPECT_EQ(crowd.Damage(), expected) << NameOf(name);
+    }
+}
+
+TEST(Talents, EveryShippedActiveChangesSomething) {
+    for (const auto& tree : ShippedCatalogue().allTalents) {
+        for (const TalentBase& base : tree) {
+            if (base.Usage != Usages::ACTIVE) continue;
+            Crowd crowd;
+            crowd.Wield(base.talentType == TalentTypes::BOW ? WeaponTypes::Bow : WeaponTypes::Sword);
+            Talent& talent = crowd.hero.talents.GetTalentWithName(base.talentName);
+            Talent& cooling = crowd.hero.talents.GetTalentWithName(base.talentName == heal ? smite : heal);
+            crowd.hero.talents.activeTalentList = {&cooling};
+            cooling.Cooldown = 5;
+            talent.ManaCosts.clear();
+            crowd.Foe(2).SetCurrentHealth(250);
+            crowd.player.SetCurrentMana(50);
+            crowd.Cast(talent);
+            const bool buffed =
+                std::ranges::any_of(crowd.combat.aliveUnits, [](Unit* unit) { return !unit->buffs.empty(); });
+            EXPECT_TRUE(buffed || crowd.Damage() != (Spread{0, 0, 750}) || crowd.game.DamageHealed > 0 ||
+                        crowd.player.CurrentMana() > 50 || cooling.Cooldown == 0)
+                << base.Name;
+        }
+    }
+}
+
+TEST(Talents, ExecuteTestsTheSelectedEnemyAndHitsTheFrontOne) {
+    Crowd crowd;
+    Talent& talent = crowd.Learn(execute, 300);
+    crowd.Foe(2).SetCurrentHealth(251);
+    EXPECT_FALSE(crowd.combat.CanCast(talent));
+    crowd.Foe(2).SetCurrentHealth(250);
+    crowd.Cast(talent);
+    EXPECT_EQ(crowd.Damage(), (Spread{30, 0, 750}));
+}
+
+TEST_F(Actions, ACastNeedsItsWeaponAndItsMana) {
+    Fight();
+    Talent& shot = Learn(steady_shot, 100);
+    shot.talentType = TalentTypes::BOW;
+    shot.UsageType = UsageTypes::ATTACKING;
+    shot.SpecialType = SpecialTypes::Shot;
+    shot.ManaCosts = {40};
+    EXPECT_FALSE(combat.CanCast(shot));
+    Wield(WeaponTypes::Bow);
+    Learn(shooting_gloves, 25);
+    player.ManaCostReduction.SetBaseValue(50);
+    EXPECT_EQ(combat.GetManaCost(shot), 15);
+    Put(player, BuffType::mana_burn, 1);
+    for (int i = 0; i < 4; ++i) combat.TalentUsed(shot);
+    EXPECT_EQ(player.CurrentMana(), 10);
+    EXPECT_EQ(DamageTo(0), 30);
+
+    std::string shown;
+    const Connection showing =
+        combat.visuals.TextCreated.Connect([&](std::string_view text, const Unit&, CColors) { shown += text; });
+    EXPECT_FALSE(combat.CanCast(shot));
+    EXPECT_FALSE(combat.CanTalentBeUsed(shot));
+    EXPECT_EQ(shown, "Need mana!");
+}
+
+TEST_F(Actions, WeaponSharesRoundHalvesToEvenAndAddAbilityPower) {
+    Fight();
+    Cast(Learn(spark, 25));
+    Cast(Learn(spark, 35));
+    EXPECT_EQ(DamageTo(0), 2 + 4);
+    Learn(master_of_magic, 50);
+    player.BaseAbilityPower.SetBaseValue(10);
+    Talent& scaled = Learn(spark, 0);
+    scaled.APScalling = 2;
+    Cast(scaled);
+    EXPECT_EQ(DamageTo(0), 6 + 30);
+}
+
+TEST_F(Actions, TheChainReactionServesEveryFourthCastAndTheComboEveryFifthHit) {
+    Learn(chain_reaction, 100);
+    Learn(combo_master, 3);
+    Talent& talent = Learn(spark, 100);
+    talent.APScalling = 1;
+    Fight();
+    for (const int expected : {10, 10, 10, 110, 20, 10, 10, 110}) {
+        const int before = DamageTo(0);
+        Cast(talent);
+        EXPECT_EQ(DamageTo(0) - before, expected);
+    }
+}
+
+TEST_F(Actions, ExtraCastsAreFreeAndDoNotRepeatThemselves) {
+    WearTalisman(TalismanNames::ExtraCast, 100);
+    WearTalisman(TalismanNames::ExtraCast, 100);
+    Talent& talent = Learn(spark, 100);
+    talent.ManaCosts = {30};
+    Fight();
+    Cast(talent);
+    clock.Advance(200ms);
+    EXPECT_EQ(DamageTo(0), 20);
+    clock.RunUntilIdle();
+    EXPECT_EQ(DamageTo(0), 30);
+    EXPECT_EQ(player.CurrentMana(), 70);
+}
+
+TEST_F(Actions, ShadowburnJumpsFromCorpseToCorpse) {
+    Fight({Dummy(5), Dummy(5), Dummy(5)});
+    Cast(Learn(shadowburn, 100));
+    clock.Advance(700ms);
+    EXPECT_EQ(combat.EnemyCount(), 1);
+    clock.RunUntilIdle();
+    EXPECT_EQ(ending, "rewards map save");
+}
+
+TEST_F(Actions, ThrownPotionsAfflictAndDrunkOnesEnrage) {
+    EnemyBase sober = Dummy();
+    sober.talents.emplace_back().TalentName = EnemyTalentNames::potion_enrage;
+    Fight({sober});
+    player.Level.SetBaseValue(5);
+    game.PotionDurationUnlocked = 1;
+    combat.ThrowPotionAtEnemy(*CreatePotion(PotionTypes::fire, 3, 1));
+    for (int i = 0; i < 30; ++i) combat.PlayerUsedAPotion();
+    ASSERT_EQ(Foe(0).buffs.size(), 2U);
+    const Buff& burn = *Foe(0).FindBuff(BuffType::burn);
+    EXPECT_EQ(std::tuple(burn.Level, burn.Duration, burn.Value), std::tuple(6, 4, 12));
+    EXPECT_EQ(Foe(0).FindBuff(BuffType::potion_enrage)->Level, 30);
+}
+
+}  // namespace
+}  // namespace ninefold
