@@ -1,0 +1,142 @@
+#include <nlohmann/json.hpp>
+
+#include "model/Consumables.h"
+#include "run/RunRig.h"
+#include "run/snapshot/RunSnapshot.h"
+#include "state/Samples.h"
+
+namespace ninefold {
+
+namespace {
+
+using SavedRun = RunRig;
+
+std::vector<std::string> MemberNames(const std::string& json) {
+    std::vector<std::string> names;
+    const auto object = nlohmann::ordered_json::parse(json);
+    for (const auto& member : object.items()) names.push_back(member.key());
+    return names;
+}
+
+TEST_F(SavedRun, ComesBackWithItsReferencesGainsAndFullHealth) {
+    ClearNextRoom();
+    const auto weapon = std::make_shared<Item>(
+        Item::Equipable(catalogue.SpecialItems[0], {}, {{4, EnchantmentTypes::health}}, 2, SpecialItemTypes::Primal));
+    weapon->Augmentation = catalogue.FindTalent(TalentNames::agility);
+    weapon->name = "Épée \"of\" \\ the\tFjörd";
+    run->inventory.EquipItem(weapon, false);
+    run->inventory.AddItemToInventory(CreatePotion(PotionTypes::fire, 2, 1), 5);
+    run->talents.SelectTalent(TalentNames::heavenly_body);
+    run->talents.SelectTalent(TalentNames::fireball);
+    run->runEffects.EnableSpecialEffect(EffectNames::GandalfBlessing);
+    Player& player = run->combat.player;
+    player.BaseMaxHealth.SetBaseValue(100);
+    player.AddPermanentGain(player.Strength, 7);
+    run->combat.buffs.ApplyBuffOnUnit(nullptr, &player, BuffType::health, {.duration = 3, .value = 50});
+    player.SetCurrentHealth(player.MaxHealth());
+    player.SetCurrentMana(player.MaxMana());
+    const std::array before = {player.CurrentHealth(), player.CurrentMana(), player.DamageMax(), player.DodgeChance()};
+    const GameSaveData stored = run->saves.TakeSnapshot().Encode();
+
+    SaveAndResume();
+    const Player& resumed = run->combat.player;
+    EXPECT_EQ((std::array{resumed.CurrentHealth(), resumed.CurrentMana(), resumed.DamageMax(), resumed.DodgeChance()}),
+              before);
+    EXPECT_EQ(*run->hero.worn.MainHand(), *weapon);
+    EXPECT_EQ(run->saves.TakeSnapshot().Encode(), stored);
+    EXPECT_FALSE(game.saves.CheckIfRunFileExists());
+}
+
+TEST_F(SavedRun, IsWrittenAgainOnceItsRewardIsTaken) {
+    Enter(RoomTypes::Elite);
+    WinFight();
+    while (!run->panels.IsTop(RunPanels::ItemReward)) {
+        run->levelUp.Confirm();
+        run->rewards.CloseRewardsScreen();
+    }
+    const std::string prize = run->rewards.ShownPrize()->item->name;
+    TakeEverything();
+
+    Resume();
+    EXPECT_TRUE(
+        std::ranges::any_of(run->inventory.Slots(), [&](const ItemPtr& item) { return item && item->name == prize; }));
+}
+
+TEST_F(SavedRun, AFailedWriteKeepsThePlayerInTheRun) {
+    files.failWrites = true;
+    run->ui.ShowMenuPanel();
+    run->ui.SaveEndExitClicked();
+    EXPECT_FALSE(run->ui.WantsTown());
+    EXPECT_NE(game.messages.Current(), nullptr);
+
+    files.failWrites = false;
+    run->ui.SaveEndExitClicked();
+    EXPECT_TRUE(run->ui.WantsTown());
+}
+
+TEST_F(SavedRun, OfAnotherWriterLoadsAndOurTextsHaveItsMembersInOrder) {
+    files.contents["run.dat"] = ReadSample("run-midway.dat");
+    const GameSaveData theirs = *game.saves.LoadRun();
+    Resume();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->inventory.Purse().coins, 345);
+    EXPECT_EQ(run->combat.player.CurrentHealth(), 131);
+    EXPECT_EQ(run->healingPotion.Cooldown(), 2);
+    EXPECT_EQ(run->hero.worn.MainHand()->OnPlayerSprite, "") << "its reference means nothing here";
+
+    const GameSaveData ours = run->saves.TakeSnapshot().Encode();
+    EXPECT_EQ(MemberNames(ours.ItemMainHandJson), MemberNames(theirs.ItemMainHandJson));
+    EXPECT_EQ(MemberNames(ours.SavedPlayerDataJson), MemberNames(theirs.SavedPlayerDataJson));
+    EXPECT_EQ(MemberNames(ours.roomsJson.cells[4]), MemberNames(theirs.roomsJson.cells[4]));
+    EXPECT_EQ(MemberNames(ours.shrinesJson.at(0)), MemberNames(theirs.shrinesJson.at(0)));
+    EXPECT_EQ(MemberNames(ours.UnlockedTalentsJson.at(0)), MemberNames(theirs.UnlockedTalentsJson.at(0)));
+    EXPECT_EQ(ours.UnlockedEffectsJson, theirs.UnlockedEffectsJson);
+    EXPECT_EQ(ours.BuffsJson, theirs.BuffsJson);
+}
+
+TEST_F(SavedRun, ThatMakesNoRunIsSetAside) {
+    const GameSaveData sound = run->saves.TakeSnapshot().Encode();
+    const std::vector<void (*)(GameSaveData&)> damages = {
+        [](GameSaveData& data) { data.ItemMainHandJson = data.ItemArmorJson; },
+        [](GameSaveData& data) { data.CurrentLevel = 99; },
+        [](GameSaveData& data) {
+            data.roomsJson = {1, 1, {"{}"}};
+        },
+        [](GameSaveData& data) { data.SavedPlayerDataJson.pop_back(); },
+    };
+    for (const auto damage : damages) {
+        GameSaveData data = sound;
+        damage(data);
+        files.contents.clear();
+        game.saves.SaveRun(data);
+        Resume();
+        EXPECT_EQ(run, nullptr);
+        EXPECT_FALSE(game.saves.CheckIfRunFileExists());
+        EXPECT_EQ(files.contents.size(), 1U);
+    }
+}
+
+TEST_F(SavedRun, ValuesOutOfRangeAreBroughtInAndUnknownNamesSkipped) {
+    GameSaveData data = run->saves.TakeSnapshot().Encode();
+    data.GCCurrentLevel = 77;
+    data.UnlockedTalentsJson = {R"({"Name":999})", "[", R"({"Name":30,"Level":9})"};
+    data.BuffsJson = {R"({"Type":-4})"};
+    data.itemsInSlotsJson[0] =
+        R"({"name":"x","ID":1e30,"Tier":44,"Augmentation":{"instanceID":100030},"baseEnchantsTypes":[1,900]})";
+    game.saves.SaveRun(data);
+    Resume();
+
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->statistics.CurrentLevel, kLastLevel);
+    ASSERT_EQ(run->talentBar.Slots().size(), 1U);
+    EXPECT_EQ(run->talentBar.Slots()[0]->Level, kMaxTalentLevel);
+    EXPECT_TRUE(run->combat.player.buffs.empty());
+    const Item& item = *run->inventory.Slots()[0];
+    EXPECT_EQ(item.Tier, ItemTiers::I);
+    EXPECT_EQ(item.Augmentation, nullptr);
+    EXPECT_EQ(item.baseEnchantsLevels.size(), 2U);
+}
+
+}  // namespace
+
+}  // namespace ninefold
