@@ -19,6 +19,7 @@ TEST(FuzzCorpus, ReplaysCleanly) {
     Replay(fuzz::DecodeProgress, "progress");
     Replay(fuzz::LoadProgress, "progress");
     Replay(fuzz::DecodeRun, "run");
+    Replay(fuzz::LoadRun, "run");
 }
 
 }  // namespace

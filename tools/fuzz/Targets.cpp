@@ -4,6 +4,7 @@
 
 #include "backends/content/CatalogueLoader.h"
 #include "platform/MemoryFiles.h"
+#include "run/RunScene.h"
 #include "state/nrbf/Reader.h"
 #include "state/nrbf/Writer.h"
 #include "town/TownScene.h"
@@ -60,6 +61,42 @@ void UseTheTown(TownScene& town) {
     town.hub.Bracelet();
 }
 
+void UseTheBag(RunScene& run) {
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        run.itemPanel.SlotClicked(slot);
+        if (!run.panels.IsTop(RunPanels::Item)) continue;
+        run.itemPanel.Texts();
+        run.itemPanel.UseButtonClicked();
+        run.itemPanel.CloseItemPanel();
+        run.enchantMode.Enchant(SlotId(EquipmentSlots::MainHand));
+        run.enchantMode.CancelEnchantMode();
+    }
+    run.inventory.SortItems();
+}
+
+// Most of these are refused, whatever is open.
+void TryEverythingOnce(RunScene& run) {
+    run.levelUp.Confirm();
+    run.rewards.CloseRewardsScreen();
+    run.rewards.CloseItemRewardScreen();
+    run.shrines.PrayAtShrine();
+    run.shrines.CloseShrinePanel();
+    run.shop.SlotClicked(0);
+    run.itemPanel.UseButtonClicked();
+    run.itemPanel.CloseItemPanel();
+    run.shop.CloseButtonClicked();
+    run.forge.ModeClicked(ForgeModes::Reforge);
+    run.forge.ActionButtonClicked();
+    run.forge.CloseForge();
+    run.roulette.CloseRoulette();
+    run.exchange.ClosePanel();
+    run.talentBar.Cast(0);
+    run.ui.AttackButtonClicked();
+    run.clock.Advance(1s);
+    run.ui.EndTurnButtonClicked();
+    run.clock.Advance(2s);
+}
+
 }  // namespace
 
 void DecodeProgress(std::string_view bytes) {
@@ -84,6 +121,26 @@ void LoadProgress(std::string_view bytes) {
     game.LoadData();
     Require(loaded == game, "loading again changes nothing");
     UseTheTown(town);
+}
+
+void LoadRun(std::string_view bytes) {
+    MemoryFiles files;
+    files.contents["run.dat"] = bytes;
+    MainGameController game(Content(), files);
+    game.gameType = GameTypes::Load;
+    const auto run = RunScene::Start(game);
+    if (!run) {
+        Require(files.contents.size() == 1 && files.contents.begin()->second == bytes, "a damaged file is kept");
+        return;
+    }
+    UseTheBag(*run);
+    for (const Room& room : run->map.Map().Rooms()) {
+        run->rooms.RoomClicked(room.Position);
+        TryEverythingOnce(*run);
+    }
+    run->road.NewLevelButtonClicked();
+    run->road.StageSelected(0);
+    run->saves.SaveRun();
 }
 
 }  // namespace ninefold::fuzz

@@ -9,5 +9,7 @@ void DecodeProgress(std::string_view bytes);
 void DecodeRun(std::string_view bytes);
 // Loads the file into the town and uses everything there.
 void LoadProgress(std::string_view bytes);
+// Resumes the run, handles its items and plays a little of every open room.
+void LoadRun(std::string_view bytes);
 
 }  // namespace ninefold::fuzz
