@@ -116,7 +116,7 @@ TEST_F(Road, TheHealingPotionRefillsInTenHeroTurns) {
         run->ui.EndTurnButtonClicked();
         run->clock.RunUntilIdle();
     }
-    EXPECT_EQ(run->combat.state.FatigueCounter, 10);
+    EXPECT_EQ(run->combat.turns.FatigueCounter(), 10);
 }
 
 }  // namespace
