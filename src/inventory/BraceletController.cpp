@@ -103,8 +103,12 @@ void BraceletController::CloseBraceletPanel() {
     run_.panels.CloseIfTop(RunPanels::Bracelet);
 }
 
+bool BraceletController::IsFrozen() const {
+    return run_.combat.InCombat;
+}
+
 bool BraceletController::CanDrag(int slotId) const {
-    return run_.panels.IsTop(RunPanels::Bracelet) && !run_.combat.InCombat && TalismanAt(slotId);
+    return run_.panels.IsTop(RunPanels::Bracelet) && !IsFrozen() && TalismanAt(slotId);
 }
 
 bool BraceletController::CanMove(int fromSlot, int toSlot) const {

@@ -39,7 +39,8 @@ public:
     void OpenBraceletPanel();
     void CloseBraceletPanel();
 
-    // Onto a free, unlocked slot, and never during a fight.
+    // During a fight nothing moves; otherwise a talisman goes onto any free, unlocked slot.
+    bool IsFrozen() const;
     bool CanDrag(int slotId) const;
     bool CanMove(int fromSlot, int toSlot) const;
     void Move(int fromSlot, int toSlot);

@@ -58,11 +58,6 @@ std::string Template(const TalentBase& talent) {
     return Replaced(Replaced(talent.Description, "<value2>% weapon", ""), "<value2>", "");
 }
 
-std::string DescribeAtRank(const TalentBase& talent, int rank) {
-    const std::string text = Replaced(Template(talent), "<value>", std::to_string(AtRank(talent.PrimaryValues, rank)));
-    return Replaced(text, "<value2>", std::to_string(AtRank(talent.SecondaryValues, rank)));
-}
-
 std::string BonusLines(const Talent& talent, int abilityBonus, const Player& player) {
     std::string lines;
     const bool dealsDamage = talent.UsageType == UsageTypes::ATTACKING || talent.DamageType != DamageTypes::None;
@@ -105,8 +100,9 @@ std::string DescribePassiveTalent(const Talent& talent, const RunContext& run) {
     return text;
 }
 
-std::string DescribeAugmentation(const TalentBase& talent) {
-    return DescribeAtRank(talent, kMaxTalentLevel);
+std::string DescribeAtRank(const TalentBase& talent, int rank) {
+    const std::string text = Replaced(Template(talent), "<value>", std::to_string(AtRank(talent.PrimaryValues, rank)));
+    return Replaced(text, "<value2>", std::to_string(AtRank(talent.SecondaryValues, rank)));
 }
 
 int OfferedRank(const Talent& talent) {

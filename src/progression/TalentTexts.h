@@ -12,8 +12,8 @@ namespace ninefold {
 // With the numbers that a cast would really use, and what ability power and element add to them.
 std::string DescribeActiveTalent(const Talent& talent, const RunContext& run);
 std::string DescribePassiveTalent(const Talent& talent, const RunContext& run);
-// With the plain numbers of the highest rank.
-std::string DescribeAugmentation(const TalentBase& talent);
+// With the plain numbers of a rank index.
+std::string DescribeAtRank(const TalentBase& talent, int rank);
 
 // The rank index that choosing the talent at a level-up leads to, and the talent at that rank.
 int OfferedRank(const Talent& talent);

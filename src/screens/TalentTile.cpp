@@ -28,7 +28,7 @@ void DrawRankPips(Gui& gui, const Rect& tile, int rank) {
 bool DrawAugmentationDialog(Gui& gui, const TalentBase& talent) {
     const DialogView dialog = gui.Dialog("augmentation", {.title = "Augmentation", .width = 940, .height = 520});
     const Rect tile =
-        DrawCaptioned(gui, dialog.body, 190, {.title = talent.Name, .text = DescribeAugmentation(talent)});
+        DrawCaptioned(gui, dialog.body, 190, {.title = talent.Name, .text = DescribeAtRank(talent, kMaxTalentLevel)});
     DrawTalentTile(gui, tile, talent);
     DrawRankPips(gui, tile, kMaxTalentLevel);
     return dialog.closed;

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "support/HeroRig.h"
+
+namespace ninefold {
+namespace {
+
+class TalentBarTest : public HeroRig {
+protected:
+    TalentBarTest() {
+        Learn(TalentNames::heal, {1, 1, 1});
+        talent.ManaCosts = {10, 10, 10};
+        talent.Cooldowns = {4, 4, 4};
+        talent.Charges = 2;
+        Learn(TalentNames::heavy_strike, {100, 100, 100});
+        StartFight();
+    }
+
+    void CastUntilItCoolsDown() {
+        player.SetCurrentMana(100);
+        for (int charge = 0; charge < 2; ++charge) {
+            ASSERT_TRUE(bar.CanCast(kSlot));
+            bar.Cast(kSlot);
+        }
+        ASSERT_FALSE(bar.CanCast(kSlot));
+    }
+
+    static constexpr int kSlot = 1;
+    Talent& talent = TalentNamed(TalentNames::heavy_strike);
+};
+
+TEST_F(TalentBarTest, FirstTapSelectsAndSecondCasts) {
+    bar.TalentBarSlotClicked(kSlot);
+    EXPECT_EQ(player.CurrentMana(), 100);
+    bar.TalentBarSlotClicked(kSlot);
+    EXPECT_EQ(player.CurrentMana(), 90);
+    EXPECT_EQ(TalentBar::ChargesLeft(talent), 1);
+    EXPECT_EQ(talent.Cooldown, 0);
+}
+
+TEST_F(TalentBarTest, NothingIsSpentUnderAPanelWithoutManaOrOutOfTurn) {
+    panels.Open(RunPanels::Menu);
+    bar.Cast(kSlot);
+    panels.Close(RunPanels::Menu);
+
+    player.SetCurrentMana(9);
+    bar.Cast(kSlot);
+    EXPECT_EQ(bar.Hindrance(talent), TalentHindrance::OutOfMana);
+
+    player.SetCurrentMana(100);
+    combat.EndTurn();
+    bar.Cast(kSlot);
+    EXPECT_EQ(TalentBar::ChargesLeft(talent), 2);
+}
+
+TEST_F(TalentBarTest, ReductionShortensTheCooldownAndItsEndRefillsTheCharges) {
+    const std::pair<float, int> kTurnsByReduction[] = {{0, 4}, {50, 2}, {100, 1}};
+    for (const auto& [reduction, turns] : kTurnsByReduction) {
+        player.CooldownReductionBase.SetBaseValue(reduction);
+        CastUntilItCoolsDown();
+        for (int left = turns; left > 0; --left) {
+            EXPECT_EQ(bar.TurnsLeft(talent), left);
+            EXPECT_FALSE(bar.CanCast(kSlot));
+            bar.UpdateCooldowns();
+        }
+        EXPECT_EQ(talent.ChargesLeft, 2) << reduction;
+    }
+}
+
+TEST_F(TalentBarTest, CooldownCutShortRefillsTheChargesToo) {
+    CastUntilItCoolsDown();
+    bar.ReduceCooldownOfRandomTalent(9);
+    CastUntilItCoolsDown();
+    talent.Cooldown = -1;
+    CastUntilItCoolsDown();
+    EXPECT_EQ(TalentBar::ChargesLeft(talent), 0);
+}
+
+TEST_F(TalentBarTest, AddedChargeEndsTheCooldownWithThatOneCharge) {
+    CastUntilItCoolsDown();
+    TalentBar::AddTalentCharge(talent);
+    bar.UpdateCooldowns();
+    EXPECT_TRUE(bar.CanCast(kSlot));
+    EXPECT_EQ(TalentBar::ChargesLeft(talent), 1);
+}
+
+}  // namespace
+}  // namespace ninefold
