@@ -1,0 +1,80 @@
+#include "backends/raster/RasterCanvas.h"
+
+#include <gmock/gmock.h>
+
+#include "app/Folders.h"
+#include "gui/Gui.h"
+#include "gui/Rig.h"
+
+namespace ninefold {
+namespace {
+
+RasterCanvas NewCanvas(int width, int height) {
+    return {ShareFolder() / "assets", width, height};
+}
+
+// Every kind of shape, moving, fading, covering and uncovering.
+void DrawMoment(Canvas& canvas, int moment) {
+    const auto t = static_cast<float>(moment);
+    Gui gui(canvas);
+    gui.BeginFrame({}, 0);
+    gui.SpriteAt({}, "levels/caves");
+    DrawRig(gui, "hero/plate_iron", {300 + 37 * t, 1000}, {.time = t, .style = {.glow = theme::kGold}});
+    gui.Light({500, 100 * t, 700, 300}, theme::kMana.Faded(0.5f));
+    gui.TextAt({200, 900 - 41 * t}, "jÅ 48! Wf", {.size = 90, .font = Font::Title, .outline = true});
+    gui.Line({0, 1300}, {130 * t, 1500}, theme::kGain, 9);
+    gui.Bar("bar", {100, 1600, 800, 40}, t / 7);
+    if (moment % 3 == 1) gui.Panel({150, 700, 800, 700});
+    gui.EndFrame();
+}
+
+// Cairo rounds a little differently from one clip to another.
+bool LooksAlike(std::uint32_t a, std::uint32_t b) {
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) <= 12;
+    });
+}
+
+TEST(RasterCanvas, RedrawingWhatChangedGivesTheSamePictureAsDrawingItAll) {
+    RasterCanvas running = NewCanvas(500, 930);
+    for (int moment = 0; moment < 7; ++moment) {
+        RasterCanvas fresh = NewCanvas(500, 930);
+        for (RasterCanvas* canvas : {&running, &fresh}) {
+            DrawMoment(*canvas, moment);
+            EXPECT_FALSE(canvas->Render().empty());
+        }
+        EXPECT_TRUE(std::ranges::equal(running.Picture().Data(), fresh.Picture().Data(), LooksAlike)) << moment;
+    }
+    DrawMoment(running, 6);
+    EXPECT_THAT(running.Render(), testing::IsEmpty());
+}
+
+TEST(RasterCanvas, FollowsTheWindowsShapeAndLetterboxesBeyondIt) {
+    RasterCanvas canvas = NewCanvas(1, 1);
+    for (const auto& [width, height, units] :
+         {std::tuple{540, 960, 1920}, {540, 1100, 2200}, {540, 1600, 2400}, {1920, 1080, 1920}}) {
+        canvas.Resize(width, height);
+        EXPECT_EQ(canvas.Size(), (Vec2{1080, static_cast<float>(units)}));
+        const Vec2 middle = canvas.FromPixels(Vec2{static_cast<float>(width), static_cast<float>(height)} * 0.5f);
+        EXPECT_LT((middle - canvas.Size() * 0.5f).Length(), 1.5f);
+    }
+}
+
+TEST(RasterCanvas, AShapeZoomedToNothingDoesNotSpoilTheFrame) {
+    RasterCanvas canvas = NewCanvas(108, 192);
+    const Rect all{0, 0, 1080, 1920};
+    const shape::Box red{.size = {1080, 1920}, .fill = Color(0xff0000)};
+    canvas.Show({{red, {}, all, 0.5f},
+                 {red, Transform::Scale({0, 0}, {500, 500}), all},
+                 {shape::Path{{{0, 0}, {500, 0}, {0, 500}}, kWhite}, {}, all}});
+    canvas.Render();
+    EXPECT_EQ(canvas.Picture().Data()[0] & 0xffffff, 0xffffffU);
+}
+
+TEST(RasterCanvas, SaysWhichAssetIsMissing) {
+    EXPECT_THAT([] { RasterCanvas("/nowhere", 1, 1); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/nowhere/manifest.json")));
+}
+
+}  // namespace
+}  // namespace ninefold
