@@ -16,7 +16,10 @@ constexpr float kOpenSeconds = 0.16f;
 constexpr float kOpenRise = 44;
 constexpr float kGuardSeconds = 0.25f;
 constexpr float kHeaderHeight = 100;
+constexpr float kRuleHeight = 24;
+constexpr float kRuleGap = 12;
 constexpr float kDialogPadding = 36;
+constexpr float kLowDialogMargin = 150;
 
 void CornerStuds(Painter& painter, const Rect& rect, Color color) {
     for (const float x : {rect.x, rect.Right()}) {
@@ -61,6 +64,15 @@ ScrollView Gui::Scroll(std::string_view name, const Rect& rect, float contentHei
     return {std::move(scope), rect.TopPart(contentHeight)};
 }
 
+float DialogBodyWidth(float width) {
+    return width - 2 * kDialogPadding;
+}
+
+// Rounded up with a little to spare, so that a body that just fits never scrolls.
+float DialogHeight(float bodyHeight) {
+    return std::ceil(bodyHeight) + 1 + 2 * kMargin + kHeaderHeight + kRuleHeight + kRuleGap;
+}
+
 DialogView Gui::Dialog(std::string_view name, const DialogOptions& options) {
     BlockBelow();
     const float age = Age(name);
@@ -71,7 +83,8 @@ DialogView Gui::Dialog(std::string_view name, const DialogOptions& options) {
     Fill(Screen(), kInk.Faded(0.74f * opened));
     Scope scope = Faded(opened * 2);
     state_.transform = state_.transform * Transform::Move({0, kOpenRise * (1 - opened)});
-    const Rect frame = Screen().Centered(options.width, std::min(options.height, Screen().h - 2 * kMargin));
+    Rect frame = Screen().Centered(options.width, std::min(options.height, Screen().h - 2 * kMargin));
+    if (options.low) frame.y = std::max(frame.y, Screen().h - kLowDialogMargin - frame.h);
     Plate(frame, {.fill = kRaised, .fillEnd = kPanel, .radius = 30, .edge = options.edge, .edgeWidth = 5});
     CornerStuds(*this, frame.Inset(22), options.edge);
 
@@ -82,7 +95,7 @@ DialogView Gui::Dialog(std::string_view name, const DialogOptions& options) {
         Text(header.Inset(options.closable ? kHeaderHeight + kGap : 0, 0), options.title,
              {.size = kTitleText, .color = kGold, .font = Font::Title, .align = Align::Center});
         if (options.closable) closed = CloseButton(std::string(name) + ".close", header.RightPart(kHeaderHeight));
-        Divider(body.CutTop(24, 12));
+        Divider(body.CutTop(kRuleHeight, kRuleGap));
     }
     return {std::move(scope), body, closed};
 }

@@ -84,7 +84,12 @@ struct DialogOptions {
     bool closable = true;
     bool guarded = false;  // Ignores taps for its first quarter second: for one that opens by itself.
     Color edge = theme::kBrass;
+    bool low = false;  // Stands near the bottom, under the thumb, in place of the middle.
 };
+
+// For a dialog that fits what it shows: the width of its body, and its height with a title over a body.
+float DialogBodyWidth(float width);
+float DialogHeight(float bodyHeight);
 
 // Until it ends, drawing eases in with the dialog.
 struct DialogView {

@@ -4,23 +4,12 @@
 
 #include "gui/Tween.h"
 #include "model/Palette.h"
-#include "model/Talent.h"
 
 namespace ninefold {
 namespace {
 
-struct Badge {
-    std::string_view glyph;
-    Color color;
-};
-
-constexpr EnumArray<SpecialItemTypes, Badge> kSpecialBadges{{{
-    {},
-    {"glyph/hourglass", Color(0xBD5844)},
-    {"glyph/death-skull", Color(0xB764AB)},
-    {"glyph/triquetra", Color(0x2F9C92)},
-}}};
-
+constexpr EnumArray<SpecialItemTypes, std::string_view> kSpecialBadges{
+    {"", "ui/badge_ancient", "ui/badge_cursed", "ui/badge_primal"}};
 constexpr std::array kGlowByLevel = {0.0F, 0.6F, 0.7F, 0.8F, 0.9F, 1.0F};
 constexpr float kSecondsPerGlow = 1.6F;
 
@@ -36,16 +25,10 @@ std::vector<Color> GlowColors(const Item& item) {
 }
 
 void DrawBadges(Gui& gui, const Rect& slot, const Item& item) {
-    const float radius = std::clamp(slot.w * 0.15F, 19.0F, 28.0F);
-    Vec2 at{slot.Right() - radius - 5, slot.y + radius + 5};
-    const Badge augmented =
-        item.Augmentation ? Badge{"glyph/round-star", TreeColor(item.Augmentation->talentType)} : Badge{};
-    for (const Badge& badge : {kSpecialBadges[item.SpecialType], augmented}) {
-        if (badge.glyph.empty()) continue;
-        gui.Circle(at, radius, badge.color, theme::kInk);
-        gui.Sprite(Rect::Around(at, radius * 1.35F, radius * 1.35F), badge.glyph, {.tint = theme::kText});
-        at.y += 2 * radius;
-    }
+    const float size = std::clamp(slot.w * 0.33F, 40.0F, 60.0F);
+    Rect column = slot.Inset(3).RightPart(size);
+    if (item.SpecialType != SpecialItemTypes::None) gui.Sprite(column.CutTop(size), kSpecialBadges[item.SpecialType]);
+    if (item.Augmentation) gui.Sprite(column.CutTop(size), "ui/badge_augment");
 }
 
 // One gem for each rolled enchantment, so that they can be counted as well as seen.
@@ -70,6 +53,7 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
     if (!item) return touch;
 
     const auto pressed = gui.Zoomed(touch.held ? 0.94F : 1, rect.Center());
+    gui.Light(rect.Inset(4), Color(TierColor(item->Tier)).Faded(0.3F));
     DrawItemPicture(gui, rect.Inset(rect.w * 0.09F), *item);
     DrawBadges(gui, rect, *item);
     DrawGems(gui, rect, *item);
