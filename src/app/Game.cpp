@@ -11,15 +11,46 @@ Game::Game(const Catalogue& catalogue, const Platform& platform, const Config& c
       online_(state_, platform.http, platform.accounts, platform.analytics),
       town_(std::make_unique<TownScene>(state_, wallClock_, &online_)),
       audio_(state_, platform.audio),
-      townServices_{settings_, {platform.links, config.chat}, {platform.links, config.donation}, NINEFOLD_VERSION} {}
+      townServices_{settings_, {platform.links, config.chat}, {platform.links, config.donation}, NINEFOLD_VERSION} {
+    state_.random.Seed(wallClock_.LocalNow().ticks.count());  // for a continued run; a new one has its own seed
+}
 
 void Game::Frame(const Input& input, Duration elapsed) {
     online_.Update(elapsed);
     gui_.BeginFrame(input, Seconds(elapsed).count());
-    town_->clock.Advance(elapsed);
-    DrawTownScreen(gui_, *town_, townServices_);
+    if (town_) {
+        TownFrame(elapsed);
+    } else {
+        RunFrame(elapsed);
+    }
     DrawMessageDialog(gui_, state_.messages);
     gui_.EndFrame();
+
+    // Scenes change between frames, when nothing of theirs is running.
+    if (town_ && town_->hub.WantsRun()) EnterRun();
+    if (run_ && run_->ui.WantsTown()) EnterTown();
+}
+
+void Game::TownFrame(Duration elapsed) {
+    town_->clock.Advance(elapsed);
+    DrawTownScreen(gui_, *town_, townServices_);
+}
+
+void Game::RunFrame(Duration elapsed) {
+    run_->clock.Advance(elapsed);
+}
+
+void Game::EnterRun() {
+    town_.reset();
+    run_ = RunScene::Start(state_);
+    if (!run_) return EnterTown();
+    runEnded_ = run_->RunEnded.Connect(std::bind_front(&OnlineServices::AddScore, &online_));
+    gameOver_ = run_->GameOver.Connect([this](const HeroState& hero) { online_.analytics.RegisterGameOver(hero); });
+}
+
+void Game::EnterTown() {
+    run_.reset();
+    town_ = std::make_unique<TownScene>(state_, wallClock_, &online_);
 }
 
 }  // namespace ninefold

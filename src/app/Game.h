@@ -4,6 +4,7 @@
 
 #include "app/Config.h"
 #include "gui/Gui.h"
+#include "run/RunScene.h"
 #include "screens/town/TownScreen.h"
 #include "state/Settings.h"
 #include "state/services/OnlineServices.h"
@@ -35,14 +36,24 @@ public:
     Gui& Screen() { return gui_; }
     MainGameController& State() { return state_; }
     OnlineServices& Online() { return online_; }
+    // One of the two is null.
     TownScene* Town() { return town_.get(); }
+    RunScene* Run() { return run_.get(); }
 
 private:
+    void TownFrame(Duration elapsed);
+    void RunFrame(Duration elapsed);
+    void EnterRun();
+    void EnterTown();
+
     const WallClock& wallClock_;
     Gui gui_;
     MainGameController state_;
     OnlineServices online_;
     std::unique_ptr<TownScene> town_;  // Loads the progress, and so comes before the audio.
+    std::unique_ptr<RunScene> run_;
+    Connection runEnded_;
+    Connection gameOver_;
     AudioManager audio_;
     Settings settings_{state_, audio_};
     TownServices townServices_;

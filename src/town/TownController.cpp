@@ -100,8 +100,7 @@ Routine TownController::LoadAsync() {
     do {
         co_await clock_.NextFrame();
         loadProgress_ = std::clamp(loadStep(), 0.0F, 1.0F);
-    } while (loadProgress_ < 1);
-    RunReady.Emit();
+    } while (!WantsRun());
 }
 
 }  // namespace ninefold

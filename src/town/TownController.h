@@ -52,6 +52,8 @@ public:
     // The loading screen: from 0 to 1, and as a percentage.
     float LoadProgress() const { return loadProgress_; }
     std::string LoadText() const;
+    // The run scene may take over.
+    bool WantsRun() const { return loadProgress_ >= 1; }
 
     // Called once a frame behind the loading screen: prepares a little more of the run and says how much is ready.
     std::function<float()> loadStep = [] { return 1.0F; };
@@ -62,8 +64,6 @@ public:
     Signal<TownPanels> Opened;
     // Answered through the game state's OnNewCurrentDateTime.
     Signal<> NetworkTimeWanted;
-    // The run scene may take over. A listener must not destroy the town while it is being called.
-    Signal<> RunReady;
 
 private:
     void UpdateDailyTime(DateTime now);

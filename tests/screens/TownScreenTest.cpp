@@ -34,7 +34,8 @@ TEST_F(TownOnScreen, MaterialsBuyLevelsAndItems) {
     EXPECT_TRUE(player.Shows("Level 1"));
 
     const auto items = app.game.Town()->buildings[Buildings::Blacksmith].Items();
-    const auto item = std::ranges::find_if(items, [](auto* base) { return base->UnlockCost > 0 && base->UnlockCost < 999; });
+    const auto item =
+        std::ranges::find_if(items, [](auto* base) { return base->UnlockCost > 0 && base->UnlockCost < 999; });
     Tap({"building.item." + std::to_string(item - items.begin()), "unlock.buy", "building.close"});
     EXPECT_TRUE(Stored().UnlockedItems[(*item)->ID]);
 
@@ -66,13 +67,28 @@ TEST_F(TownOnScreen, AFailedSaveIsShownUntilDismissed) {
     EXPECT_TRUE(player.CanTap("town.play"));
 }
 
-TEST_F(TownOnScreen, PlayLeadsToARun) {
+TEST_F(TownOnScreen, PlayLeadsToARunThatCanBeLeftAndContinued) {
     Tap({"town.play"});
     EXPECT_FALSE(player.CanTap("start.continue"));
     Tap({"start.new"});
     EXPECT_FALSE(player.CanTap("mode.daily"));
     Tap({"mode.normal", "weapon.Dagger"});
+    ASSERT_TRUE(app.game.Run());
     EXPECT_EQ(state.StartingWeapon->WeapType, WeaponTypes::Dagger);
+
+    app.game.Run()->ui.ShowMenuPanel();
+    app.game.Run()->ui.SaveEndExitClicked();
+    player.Wait();
+    Tap({"town.play", "start.continue"});
+    EXPECT_TRUE(app.game.Run());
+    EXPECT_FALSE(app.files.Exists("run.dat"));
+}
+
+TEST_F(TownOnScreen, ARunThatCannotBeResumedIsKeptAndTheTownStays) {
+    state.saves.SaveRun({});
+    Tap({"town.play", "start.continue", "message.ok"});
+    EXPECT_TRUE(player.CanTap("town.play"));
+    EXPECT_TRUE(app.files.Exists("run.dat.damaged-1"));
 }
 
 TEST_F(TownOnScreen, EveryItemAndUpgradeFitsItsPanel) {

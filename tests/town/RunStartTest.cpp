@@ -15,8 +15,6 @@ struct RunStart : TownFixture {
     }
 
     TownController& hub = town.hub;
-    int runsStarted = 0;
-    Connection ready = hub.RunReady.Connect([this] { ++runsStarted; });
 };
 
 TEST_F(RunStart, ANewRunTakesItsWeaponAndLoads) {
@@ -34,10 +32,10 @@ TEST_F(RunStart, ANewRunTakesItsWeaponAndLoads) {
     town.clock.RunNext();
     EXPECT_EQ(hub.CurrentPanel(), TownPanels::Loading);
     EXPECT_EQ(hub.LoadText(), "50");
-    EXPECT_EQ(runsStarted, 0);
+    EXPECT_FALSE(hub.WantsRun());
 
     town.clock.RunUntilIdle();
-    EXPECT_EQ(runsStarted, 1);
+    EXPECT_TRUE(hub.WantsRun());
     EXPECT_EQ(game.StartingWeapon->WeapType, WeaponTypes::Bow);
     EXPECT_EQ(game.LastDailyRun, DateTime{});
     EXPECT_EQ(game.random.Range(0, 1 << 30),
@@ -75,7 +73,7 @@ TEST_F(RunStart, BackingOutOfDailySpendsNothing) {
     hub.Open(TownPanels::NewGame);
     hub.LoadSavedRun();
     town.clock.RunUntilIdle();
-    EXPECT_EQ(runsStarted, 1);
+    EXPECT_TRUE(hub.WantsRun());
     EXPECT_EQ(game.gameType, GameTypes::Load);
     EXPECT_EQ(game.currentPlayMode, PlayModes::Normal);
     EXPECT_EQ(game.LastDailyRun, DateTime{});

@@ -19,7 +19,7 @@ void DrawHeader(Gui& gui, Rect area, const PlayerData& progress, UnlockBuilding&
     Rect top = area.CutTop(60, 4);
     gui.IconText(top.CutRight(200).Inset(0, 6), "glyph/padlock-open", building.CounterText(), {.align = Align::Right},
                  theme::kQuiet);
-    gui.Text(top, building.LevelText(), {.size = 50, .color = theme::kGold, .font = Font::Title});
+    gui.Text(top, building.LevelText(), {.size = 44, .color = theme::kGold, .font = Font::Bold});
     const Rect button = area.CutBottom(104, 4);
     if (const std::optional<Price> price = building.UpgradePrice()) {
         DrawCosts(gui, area.Centered(area.w, 64), progress, *price);
@@ -36,8 +36,7 @@ void DrawHeader(Gui& gui, Rect area, const PlayerData& progress, UnlockBuilding&
 void DrawItems(Gui& gui, const Rect& area, const MainGameController& game, UnlockBuilding& building) {
     const std::vector<const ItemBase*> items = building.Items();
     const int count = static_cast<int>(items.size());
-    const float height = area.SquareCell(std::max(count - 1, 0), kColumns, theme::kGap).Bottom() - area.y;
-    const auto list = gui.Scroll("building.list", area, height);
+    const auto list = gui.Scroll("building.list", area, GridHeight(area, items.size(), kColumns));
     for (int i = 0; i < count; ++i) {
         const ItemBase& item = *items[i];
         const bool locked = !game.IsItemUnlocked(item);

@@ -23,7 +23,8 @@ void DrawPreview(Gui& gui, Rect stage, const TownScene& town, const CosmeticSlot
     const PartyLook look = town.cosmetics.CurrentMode() == CosmeticModes::Hats
                                ? PartyLook{selected.sprite, ChosenLook(town.game).companion}
                                : PartyLook{ChosenLook(town.game).hat, selected.sprite};
-    DrawParty(gui, {stage.Center().x + (look.companion.empty() ? 0.0F : 50.0F), stage.Bottom() - 24}, 1.05F, look);
+    DrawParty(gui, {stage.Center().x + (look.companion.empty() ? 0.0F : 50.0F), stage.Bottom() - 24}, stage.h / 440,
+              look);
 }
 
 void DrawSlots(Gui& gui, const Rect& area, Companions& panel, const std::vector<CosmeticSlot>& slots) {
@@ -63,8 +64,8 @@ void DrawCosmeticsPanel(Gui& gui, TownScene& town) {
         panel.ChoseBtnCLicked();
     }
     const std::vector<CosmeticSlot> slots = panel.Slots();
-    DrawPreview(gui, body.CutTop(540, theme::kGap), town, slots[panel.SlotSelected()]);
-    DrawSlots(gui, body, panel, slots);
+    DrawSlots(gui, body.CutBottom(GridHeight(body, slots.size(), kColumns), theme::kGap), panel, slots);
+    DrawPreview(gui, body, town, slots[panel.SlotSelected()]);
     if (dialog.closed) town.hub.ClosePanel();
 }
 

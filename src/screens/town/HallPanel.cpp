@@ -29,7 +29,7 @@ void DrawStatistics(Gui& gui, Rect area, const TownHall& hall) {
 void DrawAchievement(Gui& gui, Rect card, const TownScene& town, const Achievement& achievement) {
     const bool done = town.game.achievements.IsDone(achievement);
     const AchievementRow row = town.hall.RowOf(achievement);
-    gui.Panel(card, done ? PanelStyle::Selected : PanelStyle::Well);
+    gui.Panel(card, done ? PanelStyle::Selected : PanelStyle::Raised);
     card = card.Inset(16, 14);
 
     Rect top = card.CutTop(88, 4);

@@ -46,7 +46,7 @@ void DrawUpgradePanel(Gui& gui, TownScene& town) {
     Rect body = dialog.body;
     Rect top = body.CutTop(230, theme::kGap);
     DrawIcon(gui, top.CutLeft(200, theme::kMargin).Square(), upgrades, upgrade);
-    gui.Text(top.CutTop(70), LevelText(upgrades, upgrade), {.size = 44, .color = theme::kGold, .font = Font::Title});
+    gui.Text(top.CutTop(70), LevelText(upgrades, upgrade), {.size = 40, .color = theme::kGold, .font = Font::Bold});
     gui.Text(top, upgrade.UpgradeText, {.top = true});
     if (!finished) {
         const Rect button = body.CutBottom(theme::kButtonHeight, theme::kGap).Inset(140, 0);

@@ -79,7 +79,8 @@ void DrawGameModePanel(Gui& gui, TownController& hub) {
 
 void DrawWeaponPanel(Gui& gui, TownController& hub) {
     constexpr int kWeapons = static_cast<int>(WeaponTypes::None);
-    const auto dialog = gui.Dialog("weapon", {.title = "Choose your weapon", .width = 940, .height = 1220});
+    const auto dialog =
+        gui.Dialog("weapon", {.title = "Choose your weapon", .width = 940, .height = 1220, .guarded = true});
     for (int i = 0; i < kWeapons; ++i)
         DrawWeapon(gui, dialog.body.Row(i, kWeapons, theme::kGap), hub, static_cast<WeaponTypes>(i));
     if (dialog.closed) hub.ClosePanel();
@@ -89,7 +90,7 @@ void DrawLoadingScreen(Gui& gui, const TownController& hub) {
     gui.KeepAwake();
     Rect screen = gui.Screen();
     gui.SpriteAt({0, (screen.h - kMaxCanvasHeight) / 2}, "ui/loading");
-    gui.Sprite(screen.CutTop(440).Inset(190, 20), "ui/logo");
+    DrawTitle(gui, screen.TopPart(screen.h / 2 - 600).Inset(190, 10));
     gui.Bar("loading.bar", screen.BottomPart(220).TopPart(56).Inset(140, 0), hub.LoadProgress(),
             {.color = theme::kExperience, .label = hub.LoadText()});
 }

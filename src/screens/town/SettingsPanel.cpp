@@ -6,7 +6,8 @@ namespace {
 
 bool VolumeRow(Gui& gui, std::string_view name, Rect row, std::string_view icon, std::string_view label,
                float& volume) {
-    gui.IconText(row.CutLeft(250).Centered(250, 56), icon, label, {.size = 40}, theme::kGold);
+    gui.Sprite(row.CutLeft(60, theme::kGap), icon, {.tint = theme::kGold});
+    gui.Text(row.CutLeft(160), label, {.size = 38});
     return gui.Slider(name, row, volume).changed;
 }
 

@@ -10,7 +10,7 @@ namespace {
 // Places are in the painting's units. It stands on the bottom of the screen, and short screens lose some sky.
 constexpr Vec2 kGate{545, 830};
 constexpr Vec2 kPartyFeet{566, 1935};
-constexpr Rect kLogo{190, 200, 700, 400};
+constexpr Rect kLogo{190, 190, 700, 420};
 constexpr float kLogoScreenHeight = 2300;
 
 struct Site {
@@ -71,7 +71,8 @@ void DrawTownView(Gui& gui, TownScene& town) {
     const auto painting = gui.Moved({0, gui.Screen().h - kMaxCanvasHeight});
     gui.SpriteAt({}, "town/town");
     gui.Light(Rect::Around(kGate, 300, 300), Color{0x4fe0c0}.Faded(0.3F + 0.12F * tween::Wave(gui.Time(), 4)));
-    if (gui.Screen().h >= kLogoScreenHeight) gui.Sprite(kLogo, "ui/logo");
+    DrawFireflies(gui);
+    if (gui.Screen().h >= kLogoScreenHeight) DrawTitle(gui, kLogo);
 
     gui.SpriteAt({}, "town/monument");
     DrawSite(gui, town.hub, kTownHall, town.game.TownHallLevel, "");
@@ -80,7 +81,6 @@ void DrawTownView(Gui& gui, TownScene& town) {
     }
 
     DrawParty(gui, kPartyFeet, 0.62F, ChosenLook(town.game));
-    DrawFireflies(gui);
 }
 
 }  // namespace ninefold

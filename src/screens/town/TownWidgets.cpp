@@ -8,6 +8,16 @@
 
 namespace ninefold {
 
+float GridHeight(const Rect& area, std::size_t count, int columns) {
+    return count == 0 ? 0 : area.SquareCell(static_cast<int>(count) - 1, columns, theme::kGap).Bottom() - area.y;
+}
+
+void DrawTitle(Gui& gui, Rect area) {
+    gui.Text(area.CutBottom(140), "Ninefold",
+             {.size = 116, .color = theme::kGold, .font = Font::Title, .align = Align::Center, .outline = true});
+    gui.Sprite(area, "ui/logo");
+}
+
 void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<const Cost> costs) {
     const int count = static_cast<int>(costs.size());
     for (int i = 0; i < count; ++i) {

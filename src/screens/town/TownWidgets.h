@@ -18,6 +18,12 @@ inline constexpr TextStyle kCaption{.size = 30, .color = theme::kQuiet, .align =
 inline constexpr TextStyle kCentredHeading{
     .size = theme::kHeadingText, .color = theme::kGold, .font = Font::Title, .align = Align::Center};
 
+// What `count` square slots take, in rows across `area`.
+float GridHeight(const Rect& area, std::size_t count, int columns);
+
+// The emblem over the game's name.
+void DrawTitle(Gui& gui, Rect area);
+
 // Each cost with its picture; one that cannot be paid is red and has a "!".
 void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<const Cost> costs);
 
