@@ -40,7 +40,7 @@ Touch DrawCard(Gui& gui, std::string_view name, const Rect& rect, bool golden) {
 
 void DrawStars(Gui& gui, Rect row, int earned, int count) {
     for (int star = 0; star < count; ++star) {
-        gui.Sprite(row.CutLeft(row.h, 4), "glyph/round-star", {.tint = star < earned ? theme::kGold : theme::kRim});
+        gui.Sprite(row.CutLeft(row.h, 4), "glyph/round-star", {.tint = star < earned ? theme::kGold : theme::kInk});
     }
 }
 
