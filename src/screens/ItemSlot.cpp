@@ -11,7 +11,7 @@ namespace {
 constexpr EnumArray<SpecialItemTypes, std::string_view> kSpecialBadges{
     {"", "ui/badge_ancient", "ui/badge_cursed", "ui/badge_primal"}};
 constexpr std::array kGlowByLevel = {0.0F, 0.6F, 0.7F, 0.8F, 0.9F, 1.0F};
-constexpr float kSecondsPerGlow = 1.6F;
+constexpr float kSecondsPerGlow = 2.4F;
 
 // A type without a colour of its own repeats the one before it.
 std::vector<Color> GlowColors(const Item& item) {
@@ -73,11 +73,11 @@ void DrawItemPicture(Gui& gui, const Rect& rect, const Item& item) {
 
 Color EnchantmentGlow(const Item& item, float time) {
     const std::vector<Color> colors = GlowColors(item);
-    if (colors.empty()) return {};
+    if (colors.size() <= 1) return colors.empty() ? Color() : colors.front();
+    // Only the opacity glides: every new colour would cost a new blurred picture.
     const float phase = time / kSecondsPerGlow;
-    const auto index = static_cast<std::size_t>(phase);
-    return colors[index % colors.size()].Mixed(colors[(index + 1) % colors.size()],
-                                               tween::InOut(phase - std::floor(phase)));
+    const Color color = colors[static_cast<std::size_t>(phase) % colors.size()];
+    return color.Faded(tween::Out(tween::Arc(phase - std::floor(phase))));
 }
 
 std::string_view PlaceholderGlyph(EquipmentSlots slot) {

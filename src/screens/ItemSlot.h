@@ -19,7 +19,7 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
 // The picture alone, in its enchantments' glow.
 void DrawItemPicture(Gui& gui, const Rect& rect, const Item& item);
 
-// Drifts through the colours of the rolled enchantments; no colour for an item without any.
+// The colours of the rolled enchantments in turn; no colour for an item without any.
 Color EnchantmentGlow(const Item& item, float time);
 
 // What stands for an empty worn slot.

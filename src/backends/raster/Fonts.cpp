@@ -1,5 +1,6 @@
 #include "backends/raster/Fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -20,6 +21,23 @@ Owned<TTF_Font, TTF_CloseFont> Open(const std::filesystem::path& file, int hinti
     return font;
 }
 
+struct Piece {
+    std::string text;
+    std::size_t face = 0;
+};
+
+// The title font's figures are old-style, and its 1 reads as an I, so titles borrow theirs from the bold font.
+std::vector<Piece> Pieces(std::string_view text, Font font) {
+    std::vector<Piece> pieces;
+    for (const char letter : text) {
+        const bool borrowed = font == Font::Title && letter >= '0' && letter <= '9';
+        const auto face = static_cast<std::size_t>(borrowed ? Font::Bold : font);
+        if (pieces.empty() || pieces.back().face != face) pieces.push_back({.face = face});
+        pieces.back().text += letter;
+    }
+    return pieces;
+}
+
 }  // namespace
 
 Fonts::Library::Library() {
@@ -37,18 +55,43 @@ Fonts::Fonts(const std::filesystem::path& folder) {
 }
 
 float Fonts::Width(std::string_view text, Font font) const {
-    int width = 0;
-    TTF_SizeUTF8(faces_[static_cast<std::size_t>(font)].measuring.get(), std::string(text).c_str(), &width, nullptr);
-    return static_cast<float>(width) / kMeasuringSize;
+    int total = 0;
+    for (const Piece& piece : Pieces(text, font)) {
+        int width = 0;
+        TTF_SizeUTF8(faces_[piece.face].measuring.get(), piece.text.c_str(), &width, nullptr);
+        total += width;
+    }
+    return static_cast<float>(total) / kMeasuringSize;
 }
 
 Fonts::Lettering Fonts::Render(const std::string& text, Font font, float pixelSize) {
-    TTF_Font* face = faces_[static_cast<std::size_t>(font)].rendering.get();
-    TTF_SetFontSizeDPI(face, static_cast<int>(std::lround(pixelSize * kPointsPerPixel)), kDotsPerInch, kDotsPerInch);
-    const Owned<SDL_Surface, SDL_FreeSurface> rendered(
-        TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, 255}));
-    // Text with no width renders as nothing.
-    return {rendered ? Pixels::From(*rendered) : Pixels(1, 1), TTF_FontAscent(face)};
+    using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+    std::vector<std::pair<Surface, int>> rendered;  // Each with its baseline.
+    int width = 0;
+    int above = 0;
+    int below = 0;
+    for (const Piece& piece : Pieces(text, font)) {
+        TTF_Font* face = faces_[piece.face].rendering.get();
+        TTF_SetFontSizeDPI(face, static_cast<int>(std::lround(pixelSize * kPointsPerPixel)), kDotsPerInch,
+                           kDotsPerInch);
+        Surface surface(TTF_RenderUTF8_Blended(face, piece.text.c_str(), {255, 255, 255, 255}));
+        if (!surface) continue;  // Text with no width renders as nothing.
+        const int baseline = TTF_FontAscent(face);
+        width += surface->w;
+        above = std::max(above, baseline);
+        below = std::max(below, surface->h - baseline);
+        rendered.emplace_back(std::move(surface), baseline);
+    }
+
+    const Surface line(SDL_CreateRGBSurfaceWithFormat(0, width, above + below, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (rendered.empty() || !line) return {Pixels(1, 1), 0};
+    for (int x = 0; const auto& [surface, baseline] : rendered) {
+        SDL_Rect place{x, above - baseline, 0, 0};
+        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(surface.get(), nullptr, line.get(), &place);
+        x += surface->w;
+    }
+    return {Pixels::From(*line), above};
 }
 
 }  // namespace ninefold

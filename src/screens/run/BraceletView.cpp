@@ -13,6 +13,7 @@ constexpr float kRingRadius = 345;
 constexpr float kRingSlotSize = 146;
 // The drawing's ring has a radius of 180 in a square of 480.
 constexpr float kDrawingSize = kRingRadius * 480 / 180;
+constexpr float kHintHeight = 76;
 constexpr int kCarriedColumns = 5;
 constexpr float kCarriedHeight = 440;
 
@@ -26,21 +27,18 @@ void DrawRing(Gui& gui, const Rect& ring, const BraceletController& bracelet) {
     const Color light = TierColor(bracelet.Level());
     gui.Light(ring.Square(), light.Faded(strength * (0.85F + 0.15F * tween::Wave(gui.Time(), 3))));
     gui.Sprite(ring.Centered(kDrawingSize, kDrawingSize), bracelet.Icon());
-
-    Rect middle = ring.Centered(420, 270);
-    gui.Text(middle.CutTop(140), bracelet.Name(),
-             {.size = 52, .color = light, .font = Font::Title, .align = Align::Center, .outline = true});
-    gui.Text(middle,
-             bracelet.IsFrozen() ? "Talismans cannot be moved during a fight."
-                                 : "Drag a talisman onto the bracelet to wear it.",
-             {.size = 30, .align = Align::Center, .outline = true});
 }
 
 void DrawSlot(Gui& gui, const Rect& rect, int slot, BraceletController& bracelet) {
-    const bool locked = bracelet.IsLocked(slot);
-    const Touch touch = TalismanSlot(gui, "bracelet.slot." + std::to_string(slot), rect, bracelet.TalismanAt(slot),
-                                     {.enabled = !locked,
-                                      .placeholder = locked ? "glyph/padlock" : "",
+    const std::string name = "bracelet.slot." + std::to_string(slot);
+    if (bracelet.IsLocked(slot)) {
+        gui.Area(name, rect, {.enabled = false});
+        gui.Circle(rect.Center(), 46, theme::kWell, theme::kBrass, 4);
+        gui.Sprite(rect.Centered(52, 52), "glyph/padlock", {.tint = theme::kQuiet});
+        return;
+    }
+    const Touch touch = TalismanSlot(gui, name, rect, bracelet.TalismanAt(slot),
+                                     {.color = slot < kEquippedTalismanSlots ? theme::kBrass.Lighter(0.3F) : Color(),
                                       .drag = bracelet.CanDrag(slot) ? std::optional(slot) : std::nullopt});
     if (touch.dropped) bracelet.Move(*touch.dropped, slot);
     if (touch.tapped) bracelet.ShowTalismanInfo(slot);
@@ -50,13 +48,15 @@ void DrawSlot(Gui& gui, const Rect& rect, int slot, BraceletController& bracelet
 
 void DrawBraceletPanel(Gui& gui, BraceletController& bracelet) {
     const DialogView dialog = gui.Dialog(
-        "bracelet", {.title = "Bracelet", .height = DialogHeight(kRingHeight + theme::kMargin + kCarriedHeight)});
+        "bracelet", {.title = bracelet.Name(), .height = DialogHeight(kRingHeight + kHintHeight + kCarriedHeight)});
     Rect body = dialog.body;
     const Rect ring = body.CutTop(kRingHeight);
     DrawRing(gui, ring, bracelet);
     for (int slot = 0; slot < kEquippedTalismanSlots; ++slot) DrawSlot(gui, RingSlot(ring, slot), slot, bracelet);
 
-    gui.Divider(body.CutTop(theme::kMargin));
+    const std::string_view hint = bracelet.IsFrozen() ? "Talismans cannot be moved during a fight."
+                                                      : "Drag a talisman onto the bracelet to wear it.";
+    gui.Text(body.CutTop(kHintHeight), hint, {.size = 32, .color = theme::kQuiet, .align = Align::Center});
     const Rect carried = body.Centered(740, kCarriedHeight);
     for (int index = 0; index < kCarriedTalismanSlots; ++index) {
         DrawSlot(gui, carried.SquareCell(index, kCarriedColumns, 10), kEquippedTalismanSlots + index, bracelet);

@@ -13,6 +13,7 @@ namespace {
 constexpr float kWidth = 1000;
 constexpr float kNoteHeight = 64;
 constexpr float kSideHeight = 330;
+constexpr float kDropDelay = 0.25F;
 
 struct Action {
     std::string_view name;
@@ -27,12 +28,15 @@ std::string_view Title(const ItemPanel& panel) {
     return panel.ShownItem().OnPlayer ? "Equipped" : "In the bag";
 }
 
-// Dropping, which cannot be undone, lies farthest from using.
-std::vector<Action> Actions(ItemPanel& panel, ComparePanel& compare) {
+// Dropping cannot be undone: it lies farthest from using, and the second tap of a double tap on a slot misses it.
+std::vector<Action> Actions(ItemPanel& panel, ComparePanel& compare, float age) {
     using enum ButtonStyle;
     const bool comparable = compare.IsOffered() && compare.WornItem() != &panel.ShownItem();
     std::vector<Action> actions = {
-        {"item.drop", panel.DropLabel(), {panel.CanDrop(), Red}, [&] { panel.DropButtonClicked(); }},
+        {"item.drop",
+         panel.DropLabel(),
+         {panel.CanDrop() && age > kDropDelay, Red},
+         [&] { panel.DropButtonClicked(); }},
         {"item.compare", comparable ? "Compare" : "", {compare.CanOpen(), Quiet}, [&] { compare.Open(); }},
         {"item.offhand",
          panel.ShowsOffhandButton() ? "Off hand" : "",
@@ -57,6 +61,7 @@ void DrawActions(Gui& gui, const Rect& row, std::vector<Action>& actions) {
 // The price, and why the item cannot be used.
 void DrawNote(Gui& gui, Rect rect, const ItemPanel& panel) {
     const std::string_view refusal = panel.Refusal();
+    if (panel.Price() && !refusal.empty()) rect = rect.Centered(680, rect.h);
     if (const auto price = panel.Price()) {
         const Color fair = panel.Mode() == ItemModes::Sell ? theme::kGain : Color(0xFFA000);
         gui.IconText(refusal.empty() ? rect : rect.CutLeft(rect.w * 0.45F), ResourceIcon(ResourceTypes::Coins),
@@ -87,7 +92,7 @@ void DrawSide(Gui& gui, Rect rect, std::string_view heading, const Item* item, c
 
 void DrawItemPanel(Gui& gui, ItemPanel& panel, ComparePanel& compare) {
     const ItemCard card(panel.ShownItem(), panel.Texts());
-    std::vector<Action> actions = Actions(panel, compare);
+    std::vector<Action> actions = Actions(panel, compare, gui.Age("item.opened"));
     const bool hasNote = panel.Price() || !panel.Refusal().empty();
     const float actionsHeight = actions.empty() ? 0 : theme::kButtonHeight + theme::kMargin;
     const float bodyHeight =
@@ -106,6 +111,7 @@ void DrawItemPanel(Gui& gui, ItemPanel& panel, ComparePanel& compare) {
 void DrawComparePanel(Gui& gui, ComparePanel& compare, const ItemPanel& panel) {
     std::string text = compare.Text();
     if (text.empty()) text = "The enchantments come to the same.";
+    if (const auto lastBreak = text.rfind('\n'); lastBreak != std::string::npos) text.erase(lastBreak, 1);
     const TextStyle style{.size = 38, .align = Align::Center, .top = true};
     const float textHeight = gui.Measure(text, style, DialogBodyWidth(kWidth)).y;
 

@@ -5,6 +5,7 @@
 #include "inventory/Rewards.h"
 #include "model/Palette.h"
 #include "model/Talisman.h"
+#include "model/Text.h"
 #include "progression/TalentTexts.h"
 #include "screens/ItemSlot.h"
 #include "screens/ResourceIcon.h"
@@ -13,10 +14,11 @@
 namespace ninefold {
 namespace {
 
+constexpr Rgb kAugmentationColor{0xFFD35A};
 constexpr float kEntryHeight = 104;
 constexpr float kLineHeight = 56;
-constexpr float kShowcaseHeight = 330;
-constexpr float kPictureSize = 250;
+constexpr float kShowcaseHeight = 370;
+constexpr float kPictureSize = 230;
 constexpr float kPrizeWidth = 940;
 constexpr float kFooterHeight = theme::kButtonHeight + theme::kMargin;
 
@@ -63,6 +65,8 @@ PrizeTexts Describe(const Prize& prize, const ItemPanel& itemPanel) {
     std::string details = texts.MainStat.empty() ? "" : texts.MainStat + "\n";
     details += texts.SecStat1 + texts.SecStat2 + texts.AdditionalInfo;
     details.erase(details.find_last_not_of('\n') + 1);
+    if (prize.item->Augmentation)
+        details += "\n" + Colored(kAugmentationColor, "Augmentation: " + prize.item->Augmentation->Name);
     return {prize.copies == 0 ? "Forged" : "Reward",
             prize.copies > 1 ? texts.Name + " ×" + std::to_string(prize.copies) : texts.Name, details,
             TierColor(prize.item->Tier)};
@@ -71,12 +75,12 @@ PrizeTexts Describe(const Prize& prize, const ItemPanel& itemPanel) {
 void DrawRays(Gui& gui, const Rect& rect, Color color) {
     constexpr int kRays = 12;
     const Vec2 center = rect.Center();
-    const auto clip = gui.Clipped(rect);
+
     gui.Light(Rect::Around(center, rect.w, rect.h), color.Faded(0.5F));
     for (int ray = 0; ray < kRays; ++ray) {
         const auto turned =
             gui.Transformed(Transform::Turn(gui.Time() * 8 + 360.0F * static_cast<float>(ray) / kRays, center));
-        gui.Light(Rect::Around(center + Vec2{rect.h * 0.4F, 0}, rect.h * 0.5F, 26), color.Faded(0.5F));
+        gui.Light(Rect::Around(center + Vec2{rect.h * 0.33F, 0}, rect.h * 0.46F, 30), color.Faded(0.5F));
     }
 }
 
@@ -99,19 +103,20 @@ bool DrawShowcase(Gui& gui, const Rect& rect, const Prize& prize, Color color) {
 
 void DrawPrizeButtons(Gui& gui, const Rect& row, Rewards& rewards) {
     const Prize& prize = *rewards.ShownPrize();
-    const bool lost = rewards.WouldBeLost();
-    const std::string_view label = lost ? "Leave it" : (prize.item && prize.copies > 0 ? "Take" : "OK");
-    if (prize.item && prize.copies > 0) {
-        const ButtonOptions reroll{.enabled = rewards.CanReroll(),
-                                   .icon = "glyph/rolling-dices",
-                                   .badge = prize.rerollsLeft > 1   ? "2"
-                                            : prize.rerollsLeft > 0 ? "1"
-                                                                    : ""};
-        if (gui.Button("reward.reroll", row.Column(0, 2, theme::kGap), "Reroll", reroll)) rewards.RerollItem();
+    const bool toTake = prize.item && prize.copies > 0;
+    if (toTake) {
+        const std::string left = std::to_string(prize.rerollsLeft);
+        const ButtonOptions options{.enabled = rewards.CanReroll(), .icon = "glyph/rolling-dices", .badge = left};
+        if (gui.Button("reward.reroll", row.Column(0, 2, theme::kGap), "Reroll", options)) rewards.RerollItem();
     }
-    const Rect take = prize.item && prize.copies > 0 ? row.Column(1, 2, theme::kGap) : row.Centered(440, row.h);
-    if (gui.Button("reward.take", take, label, {.style = lost ? ButtonStyle::Red : ButtonStyle::Green}))
+
+    const bool lost = rewards.WouldBeLost();
+    const std::string_view takeLabel = lost ? "Leave it" : "Take";
+    const Rect rect = toTake ? row.Column(1, 2, theme::kGap) : row.Centered(440, row.h);
+    if (gui.Button("reward.take", rect, toTake ? takeLabel : "OK",
+                   {.style = lost ? ButtonStyle::Red : ButtonStyle::Green})) {
         rewards.CloseItemRewardScreen();
+    }
 }
 
 }  // namespace
