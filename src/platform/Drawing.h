@@ -12,7 +12,7 @@ namespace ninefold {
 // A baked picture, trimmed to what is painted.
 struct Bitmap {
     std::string file;
-    std::string halfFile;  // Large pictures come at half size too, which small windows load faster.
+    std::string halfFile;  // The same at half size, which small windows load faster.
     int pixelWidth = 0;
     Rect bounds;  // In the drawing's own units.
     bool opaque = false;

@@ -50,14 +50,12 @@ def store(image, view_box, folder, stem):
         raise ValueError(f"{stem} paints nothing")
     unit = view_box[2] / image.width
     image = image.crop(box)
-    large = image.width * image.height > LARGE_PIXELS
-    opaque = large and image.getchannel("A").getextrema()[0] >= 250
+    opaque = image.width * image.height > LARGE_PIXELS and image.getchannel("A").getextrema()[0] >= 250
     bounds = [view_box[0] + box[0] * unit, view_box[1] + box[1] * unit, image.width * unit, image.height * unit]
     entry = {"file": save(image, folder, stem, opaque), "width": image.width, "bounds": [round(n, 2) for n in bounds]}
     if opaque:
         entry["opaque"] = True
-    if large:
-        entry["half"] = save(image.reduce(2), folder, stem + ".half", opaque)
+    entry["half"] = save(image.reduce(2), folder, stem + ".half", opaque)
     return entry
 
 

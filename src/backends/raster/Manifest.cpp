@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 namespace ninefold {
 namespace {
@@ -18,21 +19,36 @@ std::optional<Vec2> ReadPoint(const json& entry, const char* name) {
     return Vec2{entry[name].at(0), entry[name].at(1)};
 }
 
-std::string ExistingFile(const path& assets, const std::string& name) {
-    std::string file = assets.string() + '/' + name;
-    if (!std::filesystem::exists(file)) throw std::runtime_error("missing asset " + file);
-    return file;
-}
+// Listed once: asking after thousands of files one by one would slow the launch.
+class AssetFolder {
+public:
+    explicit AssetFolder(const path& folder) : prefix_(folder.string() + '/') {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(prefix_, missing)) {
+            files_.insert(entry.path().native());
+        }
+    }
 
-Bitmap ReadBitmap(const json& entry, const path& assets) {
-    return {.file = ExistingFile(assets, entry.at("file")),
-            .halfFile = entry.contains("half") ? ExistingFile(assets, entry["half"]) : "",
+    std::string Find(const std::string& name) const {
+        std::string file = prefix_ + name;
+        if (!files_.contains(file)) throw std::runtime_error("missing asset " + file);
+        return file;
+    }
+
+private:
+    std::string prefix_;
+    std::unordered_set<std::string> files_;
+};
+
+Bitmap ReadBitmap(const json& entry, const AssetFolder& assets) {
+    return {.file = assets.Find(entry.at("file")),
+            .halfFile = assets.Find(entry.at("half")),
             .pixelWidth = entry.at("width"),
             .bounds = ReadRect(entry.at("bounds")),
             .opaque = entry.value("opaque", false)};
 }
 
-Drawing ReadDrawing(const json& entry, const path& assets) {
+Drawing ReadDrawing(const json& entry, const AssetFolder& assets) {
     Drawing drawing{.viewBox = ReadRect(entry.at("viewBox")),
                     .whole = ReadBitmap(entry.at("whole"), assets),
                     .firepoint = ReadPoint(entry, "firepoint")};
@@ -49,8 +65,9 @@ Drawing ReadDrawing(const json& entry, const path& assets) {
 
 }  // namespace
 
-Drawings LoadManifest(const path& assets) {
-    const std::string file = ExistingFile(assets, "manifest.json");
+Drawings LoadManifest(const path& folder) {
+    const AssetFolder assets(folder);
+    const std::string file = assets.Find("manifest.json");
     try {
         const json manifest = json::parse(std::ifstream(file));
         Drawings drawings;

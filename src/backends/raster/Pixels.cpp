@@ -16,7 +16,7 @@ std::uint32_t Pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint3
     return a << 24 | r << 16 | g << 8 | b;
 }
 
-std::uint32_t Premultiplied(std::uint32_t pixel) {
+inline std::uint32_t Premultiplied(std::uint32_t pixel) {
     const std::uint32_t a = pixel >> 24;
     if (a == kFull || a == 0) return a == 0 ? 0 : pixel;
     return Pack(a, (pixel >> 16 & kFull) * a / kFull, (pixel >> 8 & kFull) * a / kFull, (pixel & kFull) * a / kFull);
@@ -57,6 +57,16 @@ Pixels Pixels::Load(const std::filesystem::path& file, bool opaque) {
 
 Pixels Pixels::From(SDL_Surface& surface, bool opaque) {
     Pixels pixels(surface.w, surface.h, opaque);
+    const auto* bytes = static_cast<const std::uint8_t*>(surface.pixels);
+    // What PNG files hold, converted in one pass: SDL has no quick way for it.
+    if (surface.format->format == SDL_PIXELFORMAT_RGBA32 && surface.pitch == surface.w * 4) {
+        for (std::uint32_t& pixel : pixels.Data()) {
+            pixel = Premultiplied(Pack(bytes[3], bytes[0], bytes[1], bytes[2]));
+            bytes += 4;
+        }
+        cairo_surface_mark_dirty(pixels.Surface());
+        return pixels;
+    }
     const SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data().data(), surface.w, surface.h, 32,
                                                              surface.w * 4, SDL_PIXELFORMAT_ARGB8888));
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);

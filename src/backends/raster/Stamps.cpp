@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kOutlineShare = 0.11f;
 constexpr int kOutlineCopies = 12;
+constexpr std::size_t kLargestKeptSource = 60'000;
 
 std::uint64_t Key(const shape::Box& box) {
     return Hasher::Of(box.size, box.radius, box.fill, box.fillEnd, box.radial, box.edge, box.edgeWidth);
@@ -100,16 +101,14 @@ const Stamp& Stamps::For(const Shape& shape) {
 }
 
 Pixels Stamps::Scaled(const Bitmap& bitmap, int width, int height) {
-    // Scenery is wanted at one size only; small pictures come back in other sizes and tints, so their source is kept.
-    if (!bitmap.halfFile.empty()) {
-        const bool halfIsEnough = width <= bitmap.pixelWidth / 2 + 1;
-        Pixels source = Pixels::Load(halfIsEnough ? bitmap.halfFile : bitmap.file, bitmap.opaque);
-        return source.Width() == width && source.Height() == height ? std::move(source) : source.Resized(width, height);
-    }
-    const std::uint64_t key = Hasher::Of(bitmap.file);
-    const Stamp* source = Find(key);
-    if (!source) source = &Keep(key, {Pixels::Load(bitmap.file, bitmap.opaque)});
-    return source->pixels.Resized(width, height);
+    const std::string& file = width <= bitmap.pixelWidth / 2 + 1 ? bitmap.halfFile : bitmap.file;
+    const std::uint64_t key = Hasher::Of(file);
+    if (const Stamp* kept = Find(key)) return kept->pixels.Resized(width, height);
+
+    Pixels source = Pixels::Load(file, bitmap.opaque);
+    // Small pictures come back in other sizes and tints; scenery is wanted once.
+    if (source.Data().size() <= kLargestKeptSource) return Keep(key, {std::move(source)}).pixels.Resized(width, height);
+    return source.Width() == width && source.Height() == height ? std::move(source) : source.Resized(width, height);
 }
 
 Stamp Stamps::Make(const shape::Picture& picture) {
