@@ -1,0 +1,83 @@
+#include "screens/HeroFigure.h"
+
+#include "gui/Rig.h"
+#include "model/Palette.h"
+#include "screens/ItemSlot.h"
+#include "screens/MoteLooks.h"
+
+namespace ninefold {
+namespace {
+
+constexpr const char* kPlainLook = "hero/leather_tunic";
+constexpr float kMoveRate = 26;
+constexpr float kWeaponMotesPerSecond = 9;
+constexpr float kQuiverTilt = -32;
+constexpr float kGlowPerBraceletLevel = 0.1f;
+
+std::vector<Pose::Turn> TurnsOf(const Stance& stance) {
+    return {{"Torso", stance.lean},        {"Heads", -stance.lean / 2},      {"Hands1", stance.near.upper},
+            {"Hands12", stance.near.fore}, {"Hands2", stance.far.upper},     {"Hands22", stance.far.fore},
+            {"Legs1", stance.stride},      {"Legs2", -1.3f * stance.stride}, {"Legs22", stance.stride}};
+}
+
+Pose::Held Hold(const Item& item, bool nearHand, const Stance& stance, float time) {
+    const Color glow = EnchantmentGlow(item, time);
+    const bool offhandItem = item.Type == ItemType::Offhand;
+    if (offhandItem && item.OffhandType == OffhandTypes::Arrow)
+        return {"Torso", item.OnPlayerSprite, kQuiverTilt, glow};
+    const Stance::Arm& arm = nearHand ? stance.near : stance.far;
+    return {nearHand ? "Hands12" : "Hands22", item.OnPlayerSprite, arm.held - arm.upper - arm.fore - stance.lean, glow,
+            offhandItem && item.OffhandType == OffhandTypes::Shield};
+}
+
+void DrawBraceletGlow(Gui& gui, Particles& particles, Vec2 feet, int level, float scale) {
+    if (level <= 0) return;
+    const Color color = Color(TierColor(level)).Faded(0.2f + kGlowPerBraceletLevel * static_cast<float>(level));
+    gui.Light(Rect::Around(feet, 280 * scale, 80 * scale), color);
+    particles.Stream({.color = color, .size = 11 * scale, .life = 1.8f, .speed = 70 * scale, .spread = 10, .sway = 10},
+                     Rect::Around(feet, 170 * scale, 10), static_cast<float>(level), gui.DeltaTime());
+}
+
+}  // namespace
+
+void HeroFigure::Play(HeroMoves move) {
+    move_ = move;
+    moveAge_ = 0;
+}
+
+void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, const SpriteStyle& style) {
+    const float seconds = gui.DeltaTime();
+    const Item* weapon = look.worn.MainHand().get();
+    const WeaponTypes weaponType = weapon ? weapon->WeapType : WeaponTypes::None;
+    const Stance wanted = StanceAt(weaponType, move_, moveAge_);
+    stance_ = stance_.value_or(wanted).Towards(wanted, 1 - std::exp(-kMoveRate * seconds));
+    moveAge_ += seconds;
+
+    Pose pose{.time = gui.Time(), .scale = scale, .style = style, .turns = TurnsOf(*stance_)};
+    if (look.hat) pose.swaps.push_back({"Heads", look.hat->sprite});
+    std::vector<const Item*> held;
+    for (const Item* item : {weapon, static_cast<const Item*>(look.worn.Offhand().get())}) {
+        if (!item || item->OnPlayerSprite.empty()) continue;
+        const bool nearHand = (item == weapon) != (weaponType == WeaponTypes::Bow);
+        pose.held.push_back(Hold(*item, nearHand, *stance_, gui.Time()));
+        held.push_back(item);
+    }
+
+    DrawBraceletGlow(gui, particles_, feet, look.braceletLevel, scale);
+    const ItemPtr& armor = look.worn.Armor();
+    const RigPoints points = DrawRig(gui, armor ? "hero/" + armor->SpriteCategory : kPlainLook, feet, pose);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const Rect shape = gui.SpriteBounds(held[i]->OnPlayerSprite);
+        const Vec2 onBlade =
+            points.held[i].Apply(Vec2{shape.Center().x, shape.y + shape.h * random_.Real(0.05f, 0.5f)});
+        StreamMotes(particles_, held[i]->ParticleSys, Rect::Around(onBlade, 14, 14), kWeaponMotesPerSecond, seconds);
+    }
+    particles_.Update(seconds);
+    particles_.Draw(gui);
+}
+
+void DrawCompanion(Gui& gui, Vec2 feet, const Companion* companion, float scale) {
+    if (companion) DrawRig(gui, companion->Object, feet, {.time = gui.Time() + 1, .scale = scale});
+}
+
+}  // namespace ninefold
