@@ -2,6 +2,11 @@
 
 namespace ninefold {
 
+Database::Database(SqlDriver driver, const std::string& schema) : driver_(std::move(driver)) {
+    idle_.push_back(driver_.connect());
+    idle_.back()->RunScript(schema);
+}
+
 SqlRows Database::Run(const std::string& sql, SqlParameters parameters) {
     std::unique_ptr<SqlConnection> connection = Borrow();
     try {

@@ -45,9 +45,9 @@ struct SqlDriver {
 // Gives each concurrent caller a connection of its own.
 class Database {
 public:
-    explicit Database(SqlDriver driver) : driver_(std::move(driver)) {}
+    // Connects at once, and runs the script that makes the tables.
+    Database(SqlDriver driver, const std::string& schema);
 
-    const SqlDriver& Driver() const { return driver_; }
     SqlRows Run(const std::string& sql, SqlParameters parameters = {});
 
 private:

@@ -53,7 +53,7 @@ std::string EntryText(const StoredEntry& entry) {
 
 }  // namespace
 
-Service::Service(SqlDriver driver, Clock clock) : store_(std::move(driver)), clock_(std::move(clock)) {}
+Service::Service(const SqlDriver& driver, Clock clock) : store_(driver), clock_(std::move(clock)) {}
 
 HttpReply Service::Handle(const HttpRequest& request) {
     try {

@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t kMostBodyBytes = 16 * 1024;
 
     // Throws DatabaseError when the database cannot be opened.
-    explicit Service(SqlDriver driver, Clock clock = std::chrono::system_clock::now);
+    explicit Service(const SqlDriver& driver, Clock clock = std::chrono::system_clock::now);
 
     // The request's url is a path with its query. A failure of the service's own has its cause in `error`.
     HttpReply Handle(const HttpRequest& request);

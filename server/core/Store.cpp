@@ -58,11 +58,9 @@ StoredEntry EntryOf(SqlRow& row) {
 
 }  // namespace
 
-Store::Store(SqlDriver driver) : database_(std::move(driver)) {
-    const SqlDriver& sql = database_.Driver();
-    sql.connect()->RunScript(
-        fmt::format(kSchema, fmt::arg("begin", sql.beginExclusive), fmt::arg("key", sql.serialKey)));
-}
+Store::Store(const SqlDriver& driver)
+    : database_(driver,
+                fmt::format(kSchema, fmt::arg("begin", driver.beginExclusive), fmt::arg("key", driver.serialKey))) {}
 
 void Store::AddSession(const std::string& tokenHash, const StoredUser& user) {
     database_.Run("INSERT INTO sessions (token_hash, user_id, username) VALUES ($1, $2, $3)",

@@ -31,7 +31,7 @@ public:
     static constexpr std::int64_t kSessionsPerUser = 16;
 
     // Makes the tables that are missing.
-    explicit Store(SqlDriver driver);
+    explicit Store(const SqlDriver& driver);
 
     // The user's oldest sessions end.
     void AddSession(const std::string& tokenHash, const StoredUser& user);

@@ -19,8 +19,15 @@ public:
     void ItemSlotClicked(EquipmentSlots slot) {
         if (!IsCovered()) shownItem_ = entry_.data.items[slot];
     }
-    void CloseItemPanel() { shownItem_.reset(); }
+    void CloseItemPanel() {
+        if (!shownAugmentation_) shownItem_.reset();
+    }
     const Item* ShownItem() const { return shownItem_.get(); }
+
+    // The talent that augments the shown item.
+    void ShowAugmentation() { shownAugmentation_ = shownItem_ ? shownItem_->Augmentation : nullptr; }
+    void CloseAugmentation() { shownAugmentation_ = nullptr; }
+    const TalentBase* ShownAugmentation() const { return shownAugmentation_; }
 
     void ShowPlayerTalents() {
         if (!IsCovered()) showsTalents_ = true;
@@ -34,6 +41,7 @@ private:
     LeaderboardEntry entry_;
     int rank_;
     ItemPtr shownItem_;
+    const TalentBase* shownAugmentation_ = nullptr;
     bool showsTalents_ = false;
 };
 

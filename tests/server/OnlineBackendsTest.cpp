@@ -8,6 +8,11 @@
 #include "platform/MemoryFiles.h"
 #include "server/TestDatabase.h"
 
+// The library that plays the bad server is not instrumented, so the guards of its statics go unseen.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so";
+}
+
 namespace ninefold {
 namespace {
 

@@ -128,8 +128,8 @@ TEST_F(OnlineServicesTest, LeavesOutWhatDoesNotFitTheCatalogue) {
     EXPECT_EQ(withOne("/active_talents", talents).activeTalents.size(), 1U);
 }
 
-TEST(PlainNameTest, IsOneShortLineWithoutMarkup) {
-    EXPECT_EQ(PlainName("<color=#F00>A\nB"), "‹color=#F00›AB");
+TEST(PlainNameTest, IsOneShortLine) {
+    EXPECT_EQ(PlainName("A\nB"), "AB");
     EXPECT_EQ(PlainName(std::string("a\xE2\x80\xAE") + '\0' + "b"), "ab");
     EXPECT_EQ(PlainName(" \t "), "Nameless");
     EXPECT_EQ(PlainName(std::string(19, 'a') + "øø"), std::string(19, 'a') + "ø");

@@ -14,11 +14,7 @@ constexpr std::array<Tab, EnumCount<CosmeticModes>> kTabs{{
 
 // The hero tries the selection on before it is chosen.
 void DrawPreview(Gui& gui, Rect stage, const TownScene& town, const CosmeticSlot& selected) {
-    gui.Box(stage, {.fill = theme::kSelected,
-                    .fillEnd = theme::kWell,
-                    .radius = theme::kRadius,
-                    .edge = theme::kRim,
-                    .radial = true});
+    DrawNiche(gui, stage);
     gui.Text(stage.CutBottom(76), selected.name, kCentredHeading);
     const PartyLook look = town.cosmetics.CurrentMode() == CosmeticModes::Hats
                                ? PartyLook{selected.sprite, ChosenLook(town.game).companion}

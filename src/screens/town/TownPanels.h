@@ -19,6 +19,10 @@ void DrawUpgradePanel(Gui& gui, TownScene& town);
 void DrawTalentsTab(Gui& gui, Rect area, TownScene& town);
 void DrawHallTalentPanel(Gui& gui, TownScene& town);
 
+void DrawSignInButton(Gui& gui, const Rect& rect, GameServices& services);
+void DrawMonumentPanel(Gui& gui, TownController& hub, Monument& monument);
+void DrawHeroPreviewPanel(Gui& gui, Monument& monument);
+
 void DrawCosmeticsPanel(Gui& gui, TownScene& town);
 void DrawCollectionPanel(Gui& gui, TownScene& town);
 void DrawTownBraceletPanel(Gui& gui, TownController& hub);

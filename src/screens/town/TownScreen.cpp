@@ -42,6 +42,7 @@ void DrawCornerButtons(Gui& gui, TownScene& town, const TownServices& services) 
         services.donation.Open();
     if (button("town.settings", row.CutRight(row.h, theme::kGap), "glyph/cog", true))
         town.hub.Open(TownPanels::Settings);
+    if (town.online) DrawSignInButton(gui, row.CutRight(270), town.online->gameServices);
 }
 
 void DrawMainButtons(Gui& gui, TownController& hub, std::string_view version) {
@@ -80,6 +81,7 @@ void DrawOpenPanel(Gui& gui, TownScene& town, const TownServices& services) {
         case TownPanels::MagesGuild: return DrawBuildingPanel(gui, town, Buildings::MagesGuild);
         case TownPanels::Mystic: return DrawBuildingPanel(gui, town, Buildings::Mystic);
         case TownPanels::TownHall: return DrawHallPanel(gui, town);
+        case TownPanels::Monument: return DrawMonumentPanel(gui, town.hub, *town.monument);
         case TownPanels::Cosmetics: return DrawCosmeticsPanel(gui, town);
         case TownPanels::Collection: return DrawCollectionPanel(gui, town);
         case TownPanels::Bracelet: return DrawTownBraceletPanel(gui, town.hub);
@@ -87,7 +89,6 @@ void DrawOpenPanel(Gui& gui, TownScene& town, const TownServices& services) {
         case TownPanels::NewGame: return DrawNewGamePanel(gui, town.hub);
         case TownPanels::GameMode: return DrawGameModePanel(gui, town.hub);
         case TownPanels::WeaponSelect: return DrawWeaponPanel(gui, town.hub);
-        case TownPanels::Monument:
         case TownPanels::Loading:
         case TownPanels::None: return;
     }

@@ -21,6 +21,7 @@ struct Site {
 };
 
 constexpr Site kTownHall{TownPanels::TownHall, "Town Hall", "town/town_hall", {255, 1100}};
+constexpr Site kMonument{TownPanels::Monument, "Monument", "town/monument", {820, 1950}};
 constexpr EnumArray<Buildings, Site> kBuildingSites{{{
     {TownPanels::Blacksmith, "Blacksmith", "town/blacksmith", {262, 1528}},
     {TownPanels::HuntersTent, "Hunters' Tent", "town/hunters_tent", {250, 1950}},
@@ -28,9 +29,11 @@ constexpr EnumArray<Buildings, Site> kBuildingSites{{{
     {TownPanels::Mystic, "Mystic", "town/mystic", {835, 1528}},
 }}};
 
-void DrawSite(Gui& gui, TownController& hub, const Site& site, int level, std::string_view counter) {
+// Gives the place of the badge on its name plate.
+Rect DrawSite(Gui& gui, TownController& hub, const Site& site, std::string_view counter = {}) {
     const Touch touch =
-        gui.Area(fmt::format("town.{}", NameOf(site.panel)), {site.base.x - 210, site.base.y - 320, 420, 410});
+        gui.Area(fmt::format("town.{}", NameOf(site.panel)), {site.base.x - 210, site.base.y - 320, 420, 410},
+                 {.enabled = hub.CanOpen(site.panel)});
     gui.SpriteAt({}, site.sprite, 1, {.flash = kWhite.Faded(touch.held ? 0.2F : 0)});
 
     Rect plate = Rect::Around(site.base + Vec2{0, 44}, 410, 76);
@@ -38,12 +41,22 @@ void DrawSite(Gui& gui, TownController& hub, const Site& site, int level, std::s
     plate = plate.Inset(12, 10);
     const Rect badge = plate.CutLeft(plate.h, 6);
     gui.Circle(badge.Center(), badge.h / 2, theme::kSelected, theme::kGold);
-    gui.Text(badge, fmt::to_string(level),
-             {.size = 32, .color = theme::kGold, .font = Font::Bold, .align = Align::Center});
     gui.Text(plate.CutRight(counter.empty() ? badge.w : 92), counter,
              {.size = theme::kSmallText, .color = theme::kQuiet, .align = Align::Right});
     gui.Text(plate, site.name, {.size = 36, .font = Font::Title, .align = Align::Center});
     if (touch) hub.Open(site.panel);
+    return badge;
+}
+
+void DrawLevel(Gui& gui, const Rect& badge, int level) {
+    gui.Text(badge, fmt::to_string(level),
+             {.size = 32, .color = theme::kGold, .font = Font::Bold, .align = Align::Center});
+}
+
+void DrawMonument(Gui& gui, TownController& hub) {
+    const bool open = hub.isSignedIn();
+    const Rect badge = DrawSite(gui, hub, kMonument, open ? "" : "Sign in");
+    gui.Sprite(badge.Inset(11), open ? "glyph/trophy" : "glyph/padlock", {.tint = open ? theme::kGold : theme::kQuiet});
 }
 
 void DrawFireflies(Gui& gui) {
@@ -74,11 +87,12 @@ void DrawTownView(Gui& gui, TownScene& town) {
     DrawFireflies(gui);
     if (gui.Screen().h >= kLogoScreenHeight) DrawTitle(gui, kLogo);
 
-    gui.SpriteAt({}, "town/monument");
-    DrawSite(gui, town.hub, kTownHall, town.game.TownHallLevel, "");
+    DrawLevel(gui, DrawSite(gui, town.hub, kTownHall), town.game.TownHallLevel);
     for (const UnlockBuilding& building : town.buildings) {
-        DrawSite(gui, town.hub, kBuildingSites[building.Kind()], building.Level(), building.CounterText());
+        DrawLevel(gui, DrawSite(gui, town.hub, kBuildingSites[building.Kind()], building.CounterText()),
+                  building.Level());
     }
+    DrawMonument(gui, town.hub);
 
     DrawParty(gui, kPartyFeet, 0.62F, ChosenLook(town.game));
 }

@@ -55,6 +55,14 @@ int DrawPageButtons(Gui& gui, const std::string& name, Rect row, std::string_vie
     return static_cast<int>(next) - static_cast<int>(prev);
 }
 
+void DrawNiche(Gui& gui, const Rect& stage) {
+    gui.Box(stage, {.fill = theme::kSelected,
+                    .fillEnd = theme::kWell,
+                    .radius = theme::kRadius,
+                    .edge = theme::kRim,
+                    .radial = true});
+}
+
 PartyLook ChosenLook(const MainGameController& game) {
     PartyLook look;
     if (const Hat* hat = game.SelectedHat()) look.hat = hat->sprite;

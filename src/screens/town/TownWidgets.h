@@ -43,6 +43,9 @@ void DrawPager(Gui& gui, const std::string& name, const Rect& row, Pager<Entry>&
     if (turn > 0) pages.Next();
 }
 
+// A lit recess for a hero to stand in.
+void DrawNiche(Gui& gui, const Rect& stage);
+
 // Sprites; either may be empty.
 struct PartyLook {
     std::string_view hat;

@@ -13,7 +13,7 @@ NINEFOLD_ENUM(Boards, normalV2, daily);
 
 struct LeaderboardEntry {
     std::string userId;
-    std::string username;  // fit to be shown
+    std::string username;  // one short line, to be drawn as plain text
     std::int64_t score = 0;
     std::int64_t timestamp = 0;
     ScoreData data;

@@ -37,7 +37,7 @@ std::string PlainName(std::string_view name) {
         const std::string_view character = FirstCharacters(name, 1);
         name.remove_prefix(character.size());
         if (IsInvisible(character) || (plain.empty() && character == " ")) continue;
-        plain += character == "<" ? "‹" : character == ">" ? "›" : character;
+        plain += character;
     }
     return plain.empty() ? "Nameless" : std::string(FirstCharacters(plain, kMostNameCharacters));
 }
