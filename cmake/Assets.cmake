@@ -38,5 +38,5 @@ add_custom_target(assets ALL
     DEPENDS ${icons}
     COMMENT "Baking assets")
 
-install(DIRECTORY ${NINEFOLD_SHARE_DIR}/assets ${PROJECT_SOURCE_DIR}/content DESTINATION share/ninefold)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/CREDITS.txt DESTINATION share/ninefold)
+install(DIRECTORY ${NINEFOLD_SHARE_DIR}/assets ${PROJECT_SOURCE_DIR}/content DESTINATION share/ninefold COMPONENT game)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/CREDITS.txt DESTINATION share/ninefold COMPONENT game)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/Hush.h"
+
 namespace ninefold {
 namespace {
 
@@ -15,6 +17,7 @@ constexpr int kBufferSamples = 1024;
 }  // namespace
 
 SdlAudio::SdlAudio(const std::filesystem::path& assets) : folder_(assets / "audio") {
+    const Hush hush;
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
 }
 

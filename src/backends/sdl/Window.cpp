@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "backends/sdl/Hush.h"
+
 namespace ninefold {
 namespace {
 
@@ -39,6 +41,7 @@ SDL_Rect ToSdl(const Rect& rect) {
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     // With no display SDL falls back on a window that nobody can see.
