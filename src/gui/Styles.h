@@ -52,6 +52,7 @@ enum class PanelStyle { Panel, Well, Raised, Selected };
 struct BarStyle {
     Color color = theme::kHealth;
     std::string_view label;
+    float rate = 14;  // As in Gui::Ease.
 };
 
 struct TileStyle {

@@ -1,30 +1,15 @@
+#include "screens/VolumeSliders.h"
 #include "screens/town/TownPanels.h"
 #include "state/Settings.h"
 
 namespace ninefold {
-namespace {
-
-bool VolumeRow(Gui& gui, std::string_view name, Rect row, std::string_view icon, std::string_view label,
-               float& volume) {
-    gui.Sprite(row.CutLeft(60, theme::kGap), icon, {.tint = theme::kGold});
-    gui.Text(row.CutLeft(160), label, {.size = 38});
-    return gui.Slider(name, row, volume).changed;
-}
-
-}  // namespace
 
 void DrawSettingsPanel(Gui& gui, TownController& hub, Settings& settings) {
     const auto dialog = gui.Dialog("settings", {.title = "Settings", .width = 920, .height = 620});
-    const auto row = [&](int index) { return dialog.body.Row(index, 3, theme::kGap); };
-    if (float volume = settings.GlobalVolume();
-        VolumeRow(gui, "settings.volume", row(0), "glyph/speaker", "Sound", volume)) {
-        settings.GlobalVolumeChanged(volume);
-    }
-    if (float volume = settings.MusicVolume();
-        VolumeRow(gui, "settings.music", row(1), "glyph/musical-notes", "Music", volume)) {
-        settings.MusicVolumeChanged(volume);
-    }
-    if (gui.Toggle("settings.notch", row(2), "Leave room for a notch", settings.Notch())) {
+    Rect body = dialog.body;
+    const Rect notch = body.CutBottom(body.h / 3, theme::kGap);
+    DrawVolumeSliders(gui, body, settings);
+    if (gui.Toggle("settings.notch", notch, "Leave room for a notch", settings.Notch())) {
         settings.NotchToggleChanged(!settings.Notch());
     }
     if (dialog.closed) hub.ClosePanel();

@@ -32,18 +32,6 @@ void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<
     }
 }
 
-Touch DrawCard(Gui& gui, std::string_view name, const Rect& rect, bool golden) {
-    const Touch touch = gui.Area(name, rect);
-    gui.Panel(rect, touch.held ? PanelStyle::Selected : PanelStyle::Raised, golden ? theme::kGold : Color{});
-    return touch;
-}
-
-void DrawStars(Gui& gui, Rect row, int earned, int count) {
-    for (int star = 0; star < count; ++star) {
-        gui.Sprite(row.CutLeft(row.h, 4), "glyph/round-star", {.tint = star < earned ? theme::kGold : theme::kInk});
-    }
-}
-
 int DrawPageButtons(Gui& gui, const std::string& name, Rect row, std::string_view label, bool canPrev, bool canNext) {
     row = row.Centered(620, row.h);
     const auto button = [&](const char* suffix, const Rect& rect, std::string_view arrow, bool enabled) {

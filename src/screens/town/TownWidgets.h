@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "gui/Gui.h"
+#include "screens/Cards.h"
 #include "town/Pager.h"
 #include "town/Price.h"
 
@@ -14,9 +14,6 @@ class MainGameController;
 // The most that a panel may take without covering the materials on the shortest screen.
 inline constexpr float kTallPanel = 1600;
 
-inline constexpr TextStyle kCaption{.size = 30, .color = theme::kQuiet, .align = Align::Center};
-inline constexpr TextStyle kCentredHeading{
-    .size = theme::kHeadingText, .color = theme::kGold, .font = Font::Title, .align = Align::Center};
 
 // What `count` square slots take, in rows across `area`.
 float GridHeight(const Rect& area, std::size_t count, int columns);
@@ -27,11 +24,7 @@ void DrawTitle(Gui& gui, Rect area);
 // Each cost with its picture; one that cannot be paid is red and has a "!".
 void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<const Cost> costs);
 
-// A raised tile that is tapped as a whole; the caller fills it.
-Touch DrawCard(Gui& gui, std::string_view name, const Rect& rect, bool golden = false);
 
-// `count` stars from the left, of which `earned` are lit.
-void DrawStars(Gui& gui, Rect row, int earned, int count);
 
 // The buttons "NAME.prev" and "NAME.next" on either side of a label. Gives -1, 0 or 1.
 int DrawPageButtons(Gui& gui, const std::string& name, Rect row, std::string_view label, bool canPrev, bool canNext);

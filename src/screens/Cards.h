@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gui/Gui.h"
+
+// Small pieces that the panels of both scenes are made of.
+namespace ninefold {
+
+inline constexpr TextStyle kCaption{.size = 30, .color = theme::kQuiet, .align = Align::Center};
+inline constexpr TextStyle kCentredHeading{
+    .size = theme::kHeadingText, .color = theme::kGold, .font = Font::Title, .align = Align::Center};
+
+// A raised tile that is tapped as a whole; the caller fills it.
+Touch DrawCard(Gui& gui, std::string_view name, const Rect& rect, bool golden = false);
+// `count` stars from the left, of which `earned` are lit.
+void DrawStars(Gui& gui, Rect row, int earned, int count);
+
+}  // namespace ninefold

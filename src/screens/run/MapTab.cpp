@@ -1,0 +1,157 @@
+#include "screens/run/MapTab.h"
+
+#include <fmt/format.h>
+
+#include "gui/Gui.h"
+#include "gui/Tween.h"
+#include "run/RunScene.h"
+#include "screens/run/Hud.h"
+
+namespace ninefold {
+namespace {
+
+constexpr float kHeaderHeight = 100;
+constexpr float kGroundPadding = 14;
+constexpr float kTightestPitch = 102;
+constexpr float kWidestPitch = 168;
+constexpr float kTileShare = 0.8F;  // the rest of a cell shows the passages
+
+struct RoomLook {
+    std::string_view glyph;
+    Color color;
+};
+
+constexpr RoomLook kCleared{"glyph/check-mark", Color(0x5c5470)};
+
+constexpr RoomLook LookOf(RoomTypes type) {
+    switch (type) {
+        case RoomTypes::Boss: return {"glyph/crowned-skull", Color(0xe0343c)};
+        case RoomTypes::Elite: return {"glyph/daemon-skull", Color(0xe8742c)};
+        case RoomTypes::Sacrificial: return {"glyph/sacrificial-dagger", Color(0xb82a5c)};
+        case RoomTypes::Chest: return {"glyph/locked-chest", Color(0xe0ac34)};
+        case RoomTypes::Gift: return {"glyph/present", Color(0xb4bc3c)};
+        case RoomTypes::Shrine: return {"glyph/greek-temple", Color(0x58b8e8)};
+        case RoomTypes::Shop: return {"glyph/shop", Color(0x48b058)};
+        case RoomTypes::Forge: return {"glyph/anvil", Color(0x4c74d8)};
+        case RoomTypes::Roulette: return {"glyph/cartwheel", Color(0xd85cc0)};
+        case RoomTypes::Exchange: return {"glyph/trade", Color(0x30b0a0)};
+        case RoomTypes::Talisman: return {"glyph/gem-pendant", Color(0x9860e8)};
+        case RoomTypes::Primal: return {"glyph/star-prominences", Color(0x70e8a0)};
+        default: return {"glyph/crossed-swords", Color(0x9c8468)};
+    }
+}
+
+// The cells that the revealed rooms span, with y pointing down as on the screen.
+Rect RevealedSpan(const LevelMap& map) {
+    Cell low{kMapRadius, kMapRadius};
+    Cell high{-kMapRadius, -kMapRadius};
+    for (const Room& room : map.Rooms()) {
+        if (!room.Visible) continue;
+        low = {std::min(low.x, room.Position.x), std::min(low.y, room.Position.y)};
+        high = {std::max(high.x, room.Position.x), std::max(high.y, room.Position.y)};
+    }
+    return {static_cast<float>(low.x) - 0.5F, static_cast<float>(-high.y) - 0.5F,
+            static_cast<float>(std::max(high.x - low.x, 0) + 1), static_cast<float>(std::max(high.y - low.y, 0) + 1)};
+}
+
+// Keeps the revealed rooms in the middle and as large as they fit, gliding as more appear.
+class MapCamera {
+public:
+    MapCamera(Gui& gui, const Rect& area, const LevelMap& map) : middle_(area.Center()) {
+        const Rect span = RevealedSpan(map);
+        const float fitting = std::min(area.w / span.w, area.h / span.h);
+        pitch_ = std::floor(std::clamp(fitting, kTightestPitch, kWidestPitch) / 6) * 6;
+        focus_ = {gui.Ease("map.x", span.Center().x), gui.Ease("map.y", span.Center().y)};
+    }
+
+    Rect CellRect(Cell cell) const {
+        const Vec2 place{static_cast<float>(cell.x), static_cast<float>(-cell.y)};
+        return Rect::Around(middle_ + (place - focus_) * pitch_, pitch_, pitch_);
+    }
+    Rect TileRect(Cell cell) const { return CellRect(cell).Centered(pitch_ * kTileShare, pitch_ * kTileShare); }
+
+private:
+    Vec2 middle_;
+    Vec2 focus_;
+    float pitch_ = 0;
+};
+
+void DrawPassages(Gui& gui, const MapCamera& camera, const LevelMap& map) {
+    for (const Room& room : map.Rooms()) {
+        for (const Directions direction : {Directions::Right, Directions::Up}) {
+            const Room* next = map.At(room.Position.Moved(direction));
+            if (!room.Visible || !next || !next->Visible) continue;
+            const Vec2 from = camera.CellRect(room.Position).Center();
+            const Vec2 to = camera.CellRect(next->Position).Center();
+            gui.Line(from, to, theme::kInk, 24);
+            gui.Line(from, to, room.Cleared && next->Cleared ? kCleared.color : theme::kBrass.Lighter(0.3F), 14);
+        }
+    }
+}
+
+void DrawRoom(Gui& gui, const MapCamera& camera, const Room& room, RunScene& run) {
+    const Cell cell = room.Position;
+    const bool open = run.rooms.CanEnter(cell);
+    const Touch touch = gui.Area(fmt::format("room.{}.{}", cell.x, cell.y), camera.CellRect(cell), {.enabled = open});
+    const RoomLook look = room.Cleared ? kCleared : LookOf(room.Type);
+    const Rect tile = camera.TileRect(cell).Moved({0, touch.held ? 4.0F : 0.0F});
+
+    if (open) gui.Light(tile.Inset(-tile.w / 2), look.color.Faded(0.3F + 0.1F * tween::Wave(gui.Time(), 2.6F)));
+    gui.Tile(tile, look.glyph,
+             {.color = look.color, .edge = look.color, .flat = room.Cleared, .dimmed = run.combat.InCombat && !room.Cleared});
+    if (&room == run.map.CurrentRoom()) {
+        gui.Box(tile.Inset(-5), {.radius = theme::kRadius + 3, .edge = theme::kGold, .edgeWidth = 6});
+        const Rect badge = Rect::Around(tile.Corner() + Vec2{6, 6}, 46, 46);
+        gui.Circle(badge.Center(), badge.w / 2, theme::kGold, theme::kInk);
+        gui.Sprite(badge.Inset(7), "glyph/visored-helm", {.tint = theme::kInk});
+    }
+    if (touch) run.rooms.RoomClicked(cell);
+}
+
+std::string Whereabouts(const RunScene& run) {
+    if (run.map.Map().GetNumberOfRooms(RoomTypes::Sacrificial) > 0) return "Sacrificial path";
+    if (run.map.Map().CheckIfSecretLevel()) return "Secret level";
+    return fmt::format("Stage {} of {}", run.statistics.CurrentLevel + 1, kLastLevel + 1);
+}
+
+void DrawHeader(Gui& gui, Rect row, RunScene& run) {
+    GameController& road = run.road;
+    const auto button = [&](std::string_view name, std::string_view label, std::string_view icon, ButtonStyle style) {
+        return gui.Button(name, row.CutRight(324, theme::kGap), label,
+                          {.enabled = road.CanLeaveLevel(), .style = style, .icon = icon, .textSize = 38});
+    };
+    if (road.Bosskilled() && button("map.next", "Next level", "glyph/3d-stairs", ButtonStyle::Gold))
+        road.NewLevelButtonClicked();
+    if (road.ShowsSecretLevelButton() && button("map.secret", "Secret level", "glyph/secret-door", ButtonStyle::Blue))
+        road.SecretLevelBtnClicked();
+    gui.Text(row.CutTop(60), run.levels.CurrentLevel().Name, {.size = 48, .color = theme::kGold, .font = Font::Title});
+    gui.Text(row, Whereabouts(run), {.size = 30, .color = theme::kQuiet});
+}
+
+}  // namespace
+
+float MapTabHeight(const LevelMap& map) {
+    return kHeaderHeight + theme::kGap + 2 * kGroundPadding + RevealedSpan(map).h * kTightestPitch + 4;
+}
+
+void DrawMapTab(Gui& gui, Rect page, RunScene& run) {
+    DrawHeader(gui, page.CutTop(kHeaderHeight, theme::kGap), run);
+    const LevelMap& map = run.map.Map();
+    const MapCamera camera(gui, page.Inset(kGroundPadding), map);
+    {
+        const auto clip = gui.Clipped(page.Inset(3));
+        gui.Sprite(page.Centered(1080, 1080), "ui/map_ground");
+        DrawPassages(gui, camera, map);
+        for (const Room& room : map.Rooms()) {
+            if (room.Visible) DrawRoom(gui, camera, room, run);
+        }
+    }
+    gui.Stroke({page.Corner(), {page.Right(), page.y}, {page.Right(), page.Bottom()}, {page.x, page.Bottom()}, page.Corner()},
+               theme::kBrass, 5);
+
+    const auto first = std::ranges::find_if(map.Rooms(), [&](const Room& room) { return run.rooms.CanEnter(room.Position); });
+    if (run.ui.ShowsTapHint() && first != map.Rooms().end())
+        DrawHint(gui, camera.TileRect(first->Position), "Tap a room to enter it");
+}
+
+}  // namespace ninefold

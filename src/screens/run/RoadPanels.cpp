@@ -1,0 +1,152 @@
+#include "screens/run/RoadPanels.h"
+
+#include <fmt/format.h>
+
+#include "gui/Tween.h"
+#include "model/RunStatistics.h"
+#include "run/GameController.h"
+#include "run/UIController.h"
+#include "screens/Cards.h"
+#include "screens/ResourceIcon.h"
+#include "screens/run/TradeWidgets.h"
+#include "state/MainGameController.h"
+
+namespace ninefold {
+namespace {
+
+constexpr float kStageCardHeight = 340;
+constexpr Color kVoid{0x9860e8};
+constexpr TextStyle kTale{.size = 40, .align = Align::Center};
+
+struct Tally {
+    std::string_view label;
+    std::string_view glyph;
+    int RunStatistics::*count;
+};
+constexpr std::array<Tally, 6> kTallies{{
+    {"Enemies killed", "glyph/crossed-swords", &RunStatistics::EnemiesKilled},
+    {"Elites killed", "glyph/daemon-skull", &RunStatistics::EliteEnemiesKilled},
+    {"Coins earned", "glyph/coins-pile", &RunStatistics::CoinsEearned},
+    {"Shop transactions", "glyph/shop", &RunStatistics::ShopTransactions},
+    {"Items crafted", "glyph/cauldron", &RunStatistics::ItemsCrafted},
+    {"Secrets found", "glyph/magnifying-glass", &RunStatistics::TotalSecretsDiscovered},
+}};
+constexpr std::array<std::pair<ResourceTypes, int RunStatistics::*>, 4> kHaul{{
+    {ResourceTypes::Wood, &RunStatistics::WoodCollected},
+    {ResourceTypes::Stone, &RunStatistics::StoneCollected},
+    {ResourceTypes::Gems, &RunStatistics::GemsCollected},
+    {ResourceTypes::Gold, &RunStatistics::GoldCollected},
+}};
+
+bool DrawStageCard(Gui& gui, std::string_view name, const Rect& card, const Level& level, bool unlocked) {
+    const Touch touch = gui.Area(name, card, {.enabled = unlocked});
+    gui.Panel(card, PanelStyle::Well, touch.held ? theme::kGold : theme::kBrass);
+    const Rect window = card.Inset(10);
+    const auto clip = gui.Clipped(window);
+    gui.Sprite(window.Centered(window.w, 1010).Moved({0, -130}), level.Background, {.alpha = unlocked ? 1 : 0.45F, .grey = !unlocked});
+    if (touch.held) gui.Fill(window, theme::kInk.Faded(0.3F));
+    gui.Box(window.BottomPart(130), {.fill = theme::kInk.Faded(0.02F), .fillEnd = theme::kInk.Faded(0.9F)});
+    gui.Text(window.BottomPart(96), level.Name,
+             {.size = 56, .color = unlocked ? theme::kText : theme::kQuiet, .font = Font::Title, .align = Align::Center, .outline = true});
+    if (!unlocked) DrawPadlock(gui, window);
+    return touch.tapped;
+}
+
+void DrawEmblem(Gui& gui, const Rect& area, std::string_view glyph, Color color) {
+    gui.Light(area.Square().Inset(-90), color.Faded(0.5F + 0.12F * tween::Wave(gui.Time(), 3)));
+    gui.Sprite(area.Square().Inset(20), glyph, {.tint = color.Lighter(0.65F)});
+}
+
+void DrawPrimalItems(Gui& gui, const Rect& row, const MainGameController& game) {
+    const int count = static_cast<int>(game.catalogue.SpecialItems.size());
+    for (int index = 0; index < count; ++index) {
+        const Rect cell = row.Column(index, count, theme::kGap).Square();
+        const bool delivered = game.PrimalItemsDelivered[index];
+        gui.Panel(cell, PanelStyle::Well, delivered ? theme::kGold : Color{});
+        if (delivered) gui.Light(cell, theme::kGold.Faded(0.4F));
+        gui.Sprite(cell.Inset(14), game.catalogue.SpecialItems[index].Sprite, {.alpha = delivered ? 1 : 0.3F});
+    }
+}
+
+void DrawTallies(Gui& gui, const Rect& area, const RunStatistics& statistics) {
+    gui.Panel(area, PanelStyle::Well);
+    for (int index = 0; const Tally& tally : kTallies) {
+        const Rect row = area.Inset(36, 14).Row(index++, kTallies.size()).Inset(0, 10);
+        gui.IconText(row, tally.glyph, tally.label, {.size = 36}, theme::kQuiet);
+        gui.Text(row, fmt::to_string(statistics.*tally.count), {.size = 38, .font = Font::Bold, .align = Align::Right});
+    }
+}
+
+}  // namespace
+
+void DrawStageSelectPanel(Gui& gui, GameController& road, const MainGameController& game) {
+    const std::vector<const Level*> choices = road.StageChoices();
+    const int count = static_cast<int>(choices.size());
+    const float height = 192 + kStageCardHeight * static_cast<float>(count);
+    const auto dialog = gui.Dialog("stages", {.title = "Choose your path", .height = height, .closable = false, .guarded = true});
+    for (int index = 0; index < count; ++index) {
+        const Level& level = *choices[index];
+        if (DrawStageCard(gui, fmt::format("stages.{}", index), dialog.body.Row(index, count, 20), level, game.IsLevelUnlocked(level)))
+            road.StageSelected(index);
+    }
+}
+
+void DrawPreSacrificialPanel(Gui& gui, GameController& road, const MainGameController& game) {
+    const auto dialog = gui.Dialog("path", {.title = "The sacrificial path", .height = 1100, .closable = false, .guarded = true, .edge = kVoid});
+    Rect body = dialog.body;
+    const Rect button = body.CutBottom(theme::kButtonHeight, 36).Inset(200, 0);
+    DrawPrimalItems(gui, body.CutBottom(170, theme::kGap), game);
+    DrawEmblem(gui, body.CutTop(320), "glyph/sacrificial-dagger", kVoid);
+    gui.Text(body.Inset(theme::kGap, 0), road.PreSacrificialText(), kTale);
+    if (gui.Button("path.enter", button, "Descend", {.style = ButtonStyle::Red, .icon = "glyph/3d-stairs"})) road.EnterSacrificialPath();
+}
+
+void DrawBeastEndPanel(Gui& gui, GameController& road, const RunStatistics& statistics) {
+    const auto dialog = gui.Dialog("beast", {.title = "The end of the path", .height = 1000, .closable = false, .guarded = true, .edge = kVoid});
+    Rect body = dialog.body;
+    const Rect button = body.CutBottom(theme::kButtonHeight, theme::kGap).Inset(220, 0);
+    DrawEmblem(gui, body.CutTop(420), statistics.BeastKilled ? "glyph/crowned-skull" : "glyph/evil-eyes", kVoid);
+    gui.Text(body.Inset(theme::kMargin, 0), road.GameOverText(), kTale);
+    if (gui.Button("beast.end", button, "Continue", {.style = ButtonStyle::Gold})) road.BeastOverBtnClicked();
+}
+
+void DrawMenuPanel(Gui& gui, UIController& ui) {
+    const auto dialog = gui.Dialog("menu", {.title = "Menu", .width = 860, .height = 680});
+    const Rect body = dialog.body.Inset(40, 16);
+    const auto choice = [&](std::string_view name, int row, std::string_view label, std::string_view note, const ButtonOptions& options) {
+        Rect area = body.Row(row, 2, 40);
+        gui.Text(area.CutBottom(area.h - 130), note, kCaption);
+        return gui.Button(name, area, label, options);
+    };
+    const bool canSave = ui.CanSaveAndExit();
+    if (choice("menu.save", 0, "Save and exit", canSave ? "Continue this run later." : "Not in a fight, nor on the sacrificial path.",
+               {.enabled = canSave, .icon = "glyph/exit-door"})) {
+        ui.SaveEndExitClicked();
+    }
+    if (choice("menu.abandon", 1, "Abandon run", "The run ends here, and is scored.", {.style = ButtonStyle::Red, .icon = "glyph/flying-flag"}))
+        ui.GoToTownClicked();
+    if (dialog.closed) ui.CloseMenuPanel();
+}
+
+void DrawGameOverPanel(Gui& gui, UIController& ui, const RunStatistics& statistics) {
+    const auto dialog = gui.Dialog("over", {.title = "Game over", .width = 920, .height = 1260, .closable = false, .guarded = true, .edge = theme::kHealth});
+    Rect body = dialog.body;
+    const Rect button = body.CutBottom(theme::kButtonHeight, theme::kMargin).Inset(160, 0);
+
+    Rect score = body.CutTop(230, theme::kGap);
+    gui.Light(score.Inset(120, -40), theme::kGold.Faded(0.3F));
+    gui.Text(score.CutTop(60), "Total score", {.size = 38, .color = theme::kQuiet, .align = Align::Center});
+    gui.Text(score, fmt::to_string(statistics.CalculatePlayerScore()),
+             {.size = 130, .color = theme::kGold, .font = Font::Bold, .align = Align::Center, .outline = true});
+
+    const Rect haul = body.CutBottom(72, 8);
+    gui.Text(body.CutBottom(50, theme::kGap), "Brought back to town", kCaption);
+    for (int column = 0; const auto& [resource, count] : kHaul) {
+        gui.IconText(haul.Column(column++, kHaul.size()), ResourceIcon(resource), fmt::to_string(statistics.*count),
+                     {.size = 42, .font = Font::Bold, .align = Align::Center});
+    }
+    DrawTallies(gui, body, statistics);
+    if (gui.Button("over.town", button, "Go to town", {.style = ButtonStyle::Gold, .icon = "glyph/village"})) ui.GoToTownButtonClicked();
+}
+
+}  // namespace ninefold

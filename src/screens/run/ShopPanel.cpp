@@ -1,0 +1,66 @@
+#include <fmt/format.h>
+
+#include "inventory/InventoryController.h"
+#include "run/Shop.h"
+#include "screens/Cards.h"
+#include "screens/ItemSlot.h"
+#include "screens/run/RoomPanels.h"
+#include "screens/run/TradeWidgets.h"
+
+namespace ninefold {
+namespace {
+
+constexpr int kColumns = 5;
+constexpr float kSlotSize = 156;
+constexpr float kPriceHeight = 42;
+
+struct Shelf {
+    int firstSlot;
+    std::string_view heading;
+};
+constexpr std::array<Shelf, 5> kShelves{{
+    {0, "Equipment"},
+    {kColumns, ""},
+    {kFirstPotionSlot, "Potions"},
+    {kFirstScrollSlot, "Scrolls"},
+    {kFirstMysterySlot, "Mystery items"},
+}};
+
+void DrawHeading(Gui& gui, Rect row, std::string_view heading) {
+    const TextStyle style{.size = 36, .color = theme::kGold, .font = Font::Title};
+    gui.Text(row.CutLeft(gui.Measure(heading, style).x + 2, theme::kGap), heading, style);
+    gui.Fill(row.Centered(row.w, 2), theme::kBrass);
+}
+
+void DrawWare(Gui& gui, Rect cell, int slot, Shop& shop, const InventoryController& inventory) {
+    const ItemPtr item = shop.ItemsInSlots()[slot];
+    const Rect picture = cell.CutTop(kSlotSize, 4).Square();
+    if (ItemSlot(gui, fmt::format("shop.slot.{}", slot), picture, item.get(), {.enabled = item && !shop.IsLocked(slot)}))
+        shop.SlotClicked(slot);
+    if (!item) return gui.Text(cell, "Sold", kCaption);
+    if (shop.IsLocked(slot)) {
+        DrawPadlock(gui, picture);
+        return gui.Text(cell, "Locked", kCaption);
+    }
+    DrawCharge(gui, cell, {ResourceTypes::Coins, shop.CalculateItemPrice(*item, false)}, inventory);
+}
+
+}  // namespace
+
+void DrawShopPanel(Gui& gui, Shop& shop, const InventoryController& inventory) {
+    const auto dialog = gui.Dialog("shop", {.title = "Shop", .height = 1600});
+    Rect body = dialog.body;
+    Rect footer = body.CutBottom(theme::kButtonHeight);
+    for (const Shelf& shelf : kShelves) {
+        if (!shelf.heading.empty()) DrawHeading(gui, body.CutTop(46, 6), shelf.heading);
+        const Rect row = body.CutTop(kSlotSize + 4 + kPriceHeight, 8);
+        for (int column = 0; column < kColumns; ++column)
+            DrawWare(gui, row.Column(column, kColumns), shelf.firstSlot + column, shop, inventory);
+    }
+    DrawPurse(gui, footer.CutLeft(320, theme::kGap), ResourceTypes::Coins, inventory);
+    if (gui.Button("shop.sell", footer, "Sell items", {.style = ButtonStyle::Gold, .icon = "glyph/swap-bag"}))
+        shop.SellButtonClicked();
+    if (dialog.closed) shop.CloseButtonClicked();
+}
+
+}  // namespace ninefold
