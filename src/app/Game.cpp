@@ -3,6 +3,12 @@
 #include "screens/MessageDialog.h"
 
 namespace ninefold {
+namespace {
+
+constexpr bool kDeveloperKeys = NINEFOLD_DEBUG;
+constexpr float kDeveloperStrength = 100;
+
+}  // namespace
 
 Game::Game(const Catalogue& catalogue, const Platform& platform, const Config& config)
     : wallClock_(platform.wallClock),
@@ -28,6 +34,7 @@ void Game::Frame(const Input& input, Duration elapsed) {
 
     // Scenes change between frames, when nothing of theirs is running.
     if (town_ && town_->hub.WantsRun()) EnterRun();
+    if (kDeveloperKeys && run_) UseDeveloperKeys();
     if (run_ && run_->ui.WantsTown()) EnterTown();
 }
 
@@ -38,17 +45,26 @@ void Game::TownFrame(Duration elapsed) {
 
 void Game::RunFrame(Duration elapsed) {
     run_->clock.Advance(elapsed);
+    runScreen_->Draw(gui_);
+}
+
+void Game::UseDeveloperKeys() {
+    if (gui_.KeyPressed('t')) run_->combat.player.Strength.SetBaseValue(kDeveloperStrength);
+    if (gui_.KeyPressed('f')) run_->shop.FillShopSlots();
+    if (gui_.KeyPressed('r')) EnterTown();
 }
 
 void Game::EnterRun() {
     town_.reset();
     run_ = RunScene::Start(state_);
     if (!run_) return EnterTown();
+    runScreen_ = std::make_unique<RunScreen>(*run_, RunServices{settings_, townServices_.chat});
     runEnded_ = run_->RunEnded.Connect(std::bind_front(&OnlineServices::AddScore, &online_));
     gameOver_ = run_->GameOver.Connect([this](const HeroState& hero) { online_.analytics.RegisterGameOver(hero); });
 }
 
 void Game::EnterTown() {
+    runScreen_.reset();
     run_.reset();
     town_ = std::make_unique<TownScene>(state_, wallClock_, &online_);
 }

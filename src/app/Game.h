@@ -5,6 +5,7 @@
 #include "app/Config.h"
 #include "gui/Gui.h"
 #include "run/RunScene.h"
+#include "screens/run/RunScreen.h"
 #include "screens/town/TownScreen.h"
 #include "state/Settings.h"
 #include "state/services/OnlineServices.h"
@@ -43,6 +44,7 @@ public:
 private:
     void TownFrame(Duration elapsed);
     void RunFrame(Duration elapsed);
+    void UseDeveloperKeys();
     void EnterRun();
     void EnterTown();
 
@@ -52,6 +54,7 @@ private:
     OnlineServices online_;
     std::unique_ptr<TownScene> town_;  // Loads the progress, and so comes before the audio.
     std::unique_ptr<RunScene> run_;
+    std::unique_ptr<RunScreen> runScreen_;
     Connection runEnded_;
     Connection gameOver_;
     AudioManager audio_;

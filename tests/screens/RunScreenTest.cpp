@@ -1,0 +1,196 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "driver/HeadlessGame.h"
+#include "inventory/ItemGeneration.h"
+#include "screens/run/RoomPanels.h"
+#include "support/TestCatalogue.h"
+
+namespace ninefold {
+namespace {
+
+// A new run in the real game, on the shortest screen with a notch and on the tallest.
+class RunScreenTest : public testing::TestWithParam<bool> {
+protected:
+    RunScreenTest() {
+        for (const char* name : {"town.play", "start.new", "mode.normal", "weapon.Sword"}) Tap(name);
+        while (!app.game.Run()) player.Step();
+        state.Notch = !GetParam();
+        player.Wait();
+    }
+
+    RunScene& Scene() { return *app.game.Run(); }
+
+    void Tap(std::string_view name) {
+        player.Tap(name);
+        player.Wait();
+        EXPECT_THAT(app.game.Screen().Audit(), testing::IsEmpty()) << "after " << name;
+    }
+
+    void Enter(RoomTypes type) {
+        LevelMap map;
+        map.Place({.Type = type, .Visible = true});
+        Scene().map.LoadMap(map);
+        player.Wait(1s);
+        Tap("room.0.0");
+    }
+
+    void Give(ResourceTypes resource, int amount) { Scene().inventory.AddResource(resource, amount, false); }
+
+    void FillBag(int count = kInventorySlots) {
+        for (int i = 0; i < count; ++i) {
+            const ItemBase& base = state.catalogue.itemBases[i * 5];
+            Scene().inventory.AddItemToInventory(CreateItemOutOfBase(base, {.numberOfEnch = 2}, Scene().context));
+        }
+    }
+
+    static HeadlessGame::Setup Screen() {
+        return {.width = GetParam() ? 1080 : 540, .height = GetParam() ? 2400 : 960, .config = {.chat = "https://chat.example"}};
+    }
+
+    HeadlessGame app{ShippedCatalogue(), Screen()};
+    GuiDriver& player = app.player;
+    MainGameController& state = app.game.State();
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, RunScreenTest, testing::Bool(), [](const auto& tall) { return tall.param ? "Tall" : "Short"; });
+
+TEST_P(RunScreenTest, TheHintsLeadThroughTheFirstFight) {
+    Scene().combat.player.BonusDamage.SetBaseValue(500);
+    EXPECT_TRUE(player.Shows("Tap a room"));
+    Tap("tab.map");
+    Tap("room.-4.0");
+    while (!player.CanTap("fight.attack")) player.Step();
+    EXPECT_TRUE(player.Shows("Tap to attack"));
+    for (int step = 0; step < 100 && Scene().combat.InCombat; ++step) {
+        if (player.CanTap("fight.attack")) {
+            Tap("fight.attack");
+        } else if (player.CanTap("fight.end")) {
+            Tap("fight.end");
+        }
+        player.Wait();
+        EXPECT_FALSE(player.Shows("Tap to attack"));
+    }
+    EXPECT_TRUE(Scene().map.CurrentRoom()->Cleared);
+    EXPECT_FALSE(player.Find("tab.map")) << "the rewards are modal";
+}
+
+TEST_P(RunScreenTest, EveryRoomOfTheLargestMapCanBeTappedAndEveryTabShown) {
+    LevelMap map;
+    for (int i = 0; i < kMapSize * kMapSize; ++i) {
+        map.Place({.Type = static_cast<RoomTypes>(i % EnumCount<RoomTypes>),
+                   .Cleared = i % 7 == 6,
+                   .Visible = true,
+                   .Position = {i % kMapSize - kMapRadius, i / kMapSize - kMapRadius}});
+    }
+    Scene().ui.DisableHints();
+    Scene().map.LoadMap(map);
+    FillBag();
+    for (const char* tab : {"tab.hero", "tab.bag", "tab.skills", "tab.log", "tab.options"}) Tap(tab);
+    Tap("options.community");
+    EXPECT_THAT(app.links.opened, testing::ElementsAre("https://chat.example"));
+    Tap("tab.map");
+    for (const Room& room : map.Rooms()) {
+        const Control* cell = player.Find(fmt::format("room.{}.{}", room.Position.x, room.Position.y));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->enabled, !room.Cleared);
+        EXPECT_GE(std::min(cell->Shown().w, cell->Shown().h), theme::kTapSize);
+    }
+}
+
+TEST_P(RunScreenTest, PraysSellsAndCrafts) {
+    FillBag();
+    Enter(RoomTypes::Shrine);
+    Tap("shrine.pray");
+    EXPECT_FALSE(player.CanTap("shrine.pray"));
+    Tap("shrine.close");
+
+    Give(ResourceTypes::Herbs, 30);
+    for (const char* name : {"tab.bag", "bag.alchemy", "craft.OneOfThree", "craft.slot.2"}) Tap(name);
+    EXPECT_FALSE(player.CanTap("craft.slot.3"));
+    EXPECT_FALSE(player.CanTap("craft.take"));
+    EXPECT_TRUE(player.Shows(kInventoryIsFull));
+    Tap("craft.close");
+
+    Give(ResourceTypes::Coins, 95);
+    Enter(RoomTypes::Shop);
+    EXPECT_FALSE(player.CanTap("shop.slot.5"));
+    for (const char* name : {"shop.sell", "bag.slot.0", "item.use", "bag.shop", "shop.close"}) Tap(name);
+    EXPECT_EQ(Scene().statistics.ShopTransactions, 1);
+
+    Give(ResourceTypes::MagicDust, 20);
+    for (const char* name : {"bag.enchanting", "craft.OneOfOne", "craft.take"}) Tap(name);
+    EXPECT_TRUE(Scene().inventory.ItemAt(0)->IsScroll());
+}
+
+TEST_P(RunScreenTest, ForgesAndExchanges) {
+    FillBag(19);
+    Give(ResourceTypes::FieryDust, 12);
+    Enter(RoomTypes::Forge);
+    EXPECT_FALSE(player.CanTap("forge.Upgrade"));
+    for (const char* name : {"forge.Upgrade.help", "forge.help.close", "forge.Extract", "forge.slot.3", "forge.item",
+                             "item.close", "forge.act", "forge.place.2", "forge.keep"}) {
+        Tap(name);
+    }
+    EXPECT_TRUE(Scene().inventory.ItemAt(3)->Enchantments.empty());
+    EXPECT_TRUE(Scene().inventory.ItemAt(19)->IsScroll());
+
+    Enter(RoomTypes::Exchange);
+    for (const char* name : {"exchange.slot.1", "exchange.offer", "exchange.Ring"}) Tap(name);
+    EXPECT_TRUE(player.Shows(kNotEnoughCoins));
+    Give(ResourceTypes::Coins, 100);
+    player.Step();
+    for (const char* name : {"exchange.trade", "reward.take"}) Tap(name);
+    EXPECT_EQ(Scene().inventory.ItemAt(1)->Type, ItemType::Ring);
+}
+
+TEST_P(RunScreenTest, TheWheelGivesThePrizeUnderThePointer) {
+    Give(ResourceTypes::Coins, 100);
+    Enter(RoomTypes::Roulette);
+    for (const char* name : {"roulette.Bow", "roulette.pay", "wheel.spin"}) Tap(name);
+    EXPECT_FALSE(player.Find("wheel.close"));
+
+    const auto topmost = [&] {
+        const auto height = [&](int prize) { return PrizeOffset(prize, Scene().roulette.Angle()).y; };
+        return std::ranges::min({0, 1, 2, 3}, {}, height);
+    };
+    while (Scene().panels.IsOpen(RunPanels::Roulette)) {
+        ASSERT_EQ(topmost(), RouletteWheel::PrizeAt(Scene().roulette.Angle()));
+        player.Wait(100ms);
+    }
+    player.Wait();
+    Tap("reward.take");
+    EXPECT_EQ(Scene().inventory.ItemAt(0), Scene().roulette.ItemsInSlots()[topmost()]);
+}
+
+TEST_P(RunScreenTest, TheRoadLeadsOnToTheGameOverPanelAndTheTown) {
+    Scene().ui.DisableHints();
+    Scene().statistics.secretsDiscovered = 5;
+    Scene().road.EnableNextLevelButton();
+    for (const char* name : {"tab.map", "map.secret", "map.next", "stages.0"}) Tap(name);
+    EXPECT_TRUE(player.Shows("Stage 2 of 5"));
+
+    Scene().statistics.CurrentLevel = kLastLevel;
+    state.PrimalItemsDelivered[1] = true;
+    Scene().road.EnableNextLevelButton();
+    for (const char* name : {"tab.map", "map.next", "path.enter"}) Tap(name);
+    Scene().road.ShowBeastGameOverPanel();
+    player.Step();
+    EXPECT_FALSE(player.CanTap("beast.end")) << "it opened by itself a moment ago";
+    player.Wait();
+    Tap("beast.end");
+    EXPECT_THAT(app.game.Screen().Controls(), testing::IsEmpty());
+    player.Wait(1200ms);
+    Tap("over.town");
+    EXPECT_TRUE(player.CanTap("town.play"));
+}
+
+TEST_P(RunScreenTest, RestsWhileWaitingAndSavesFromTheMenu) {
+    player.Wait(3s);
+    EXPECT_TRUE(app.game.Resting());
+    for (const char* name : {"tab.options", "options.menu", "menu.save", "town.play"}) Tap(name);
+    EXPECT_TRUE(player.CanTap("start.continue"));
+}
+
+}  // namespace
+}  // namespace ninefold
