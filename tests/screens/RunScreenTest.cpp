@@ -45,7 +45,9 @@ protected:
     }
 
     static HeadlessGame::Setup Screen() {
-        return {.width = GetParam() ? 1080 : 540, .height = GetParam() ? 2400 : 960, .config = {.chat = "https://chat.example"}};
+        return {.width = GetParam() ? 1080 : 540,
+                .height = GetParam() ? 2400 : 960,
+                .config = {.chat = "https://chat.example"}};
     }
 
     HeadlessGame app{ShippedCatalogue(), Screen()};
@@ -53,7 +55,8 @@ protected:
     MainGameController& state = app.game.State();
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, RunScreenTest, testing::Bool(), [](const auto& tall) { return tall.param ? "Tall" : "Short"; });
+INSTANTIATE_TEST_SUITE_P(Screens, RunScreenTest, testing::Bool(),
+                         [](const auto& tall) { return tall.param ? "Tall" : "Short"; });
 
 TEST_P(RunScreenTest, TheHintsLeadThroughTheFirstFight) {
     Scene().combat.player.BonusDamage.SetBaseValue(500);

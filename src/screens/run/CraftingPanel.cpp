@@ -15,10 +15,16 @@ struct CraftLook {
     Color color;
     EnumArray<CraftOptions, std::string_view> options;
 };
-constexpr CraftLook kAlchemyLook{"Alchemy", "Brew a potion from the herbs you have gathered.", "glyph/cauldron",
-                                 Color(0x48b058), {{"Random potion", "Choose a potion"}}};
-constexpr CraftLook kEnchantingLook{"Enchanting", "Write a scroll of enchantment in magic dust.", "glyph/scroll-quill",
-                                    Color(0x9860e8), {{"Random scroll", "Choose a scroll"}}};
+constexpr CraftLook kAlchemyLook{"Alchemy",
+                                 "Brew a potion from the herbs you have gathered.",
+                                 "glyph/cauldron",
+                                 Color(0x48b058),
+                                 {{"Random potion", "Choose a potion"}}};
+constexpr CraftLook kEnchantingLook{"Enchanting",
+                                    "Write a scroll of enchantment in magic dust.",
+                                    "glyph/scroll-quill",
+                                    Color(0x9860e8),
+                                    {{"Random scroll", "Choose a scroll"}}};
 
 void DrawOptions(Gui& gui, Rect body, Crafting& crafting, const CraftLook& look, const InventoryController& inventory) {
     DrawPurse(gui, body.CutBottom(theme::kButtonHeight, 24).Inset(300, 0), crafting.Ingredient(), inventory);
@@ -35,7 +41,8 @@ void DrawOptions(Gui& gui, Rect body, Crafting& crafting, const CraftLook& look,
                               .charge = {crafting.Ingredient(), Crafting::Cost(option)},
                               .enabled = crafting.CanChoose(option)};
         const Rect card = cards.Row(static_cast<int>(option), 2, 20);
-        if (DrawService(gui, fmt::format("craft.{}", NameOf(option)), card, service, inventory)) crafting.Choose(option);
+        if (DrawService(gui, fmt::format("craft.{}", NameOf(option)), card, service, inventory))
+            crafting.Choose(option);
     }
 }
 

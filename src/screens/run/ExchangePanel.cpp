@@ -10,9 +10,11 @@ namespace {
 void DrawItems(Gui& gui, ExchangeRoom& exchange, const RoomContext& run) {
     const auto dialog = gui.Dialog("exchange", {.title = "Exchange", .height = 1480});
     Rect body = dialog.body;
-    gui.Text(body.CutTop(56, theme::kGap), "Trade an item for a new one of any kind.", {.size = 36, .align = Align::Center});
+    gui.Text(body.CutTop(56, theme::kGap), "Trade an item for a new one of any kind.",
+             {.size = 36, .align = Align::Center});
     const Rect button = body.CutBottom(theme::kButtonHeight, 24).Inset(200, 0);
-    if (const auto slot = DrawItemChoice(gui, "exchange", body, exchange.Choice(), run.inventory)) exchange.SlotClicked(*slot);
+    if (const auto slot = DrawItemChoice(gui, "exchange", body, exchange.Choice(), run.inventory))
+        exchange.SlotClicked(*slot);
     DrawChosenItem(gui, "exchange.card", body, exchange.Choice().SelectedItem().get(), run.itemPanel,
                    "There is no equipment in your bag.");
     if (gui.Button("exchange.offer", button, "Offer it", {.enabled = exchange.CanChooseKind(), .icon = "glyph/trade"}))

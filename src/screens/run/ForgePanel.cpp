@@ -41,9 +41,11 @@ void DrawModes(Gui& gui, Forge& forge, const InventoryController& inventory) {
     for (const ForgeModes mode : EnumValues<ForgeModes>) {
         const std::string name = fmt::format("forge.{}", NameOf(mode));
         Rect row = body.Row(static_cast<int>(mode), EnumCount<ForgeModes>, 20);
-        if (gui.Button(name + ".help", row.CutRight(110, theme::kGap).Square(), "?", {.style = ButtonStyle::Quiet, .textSize = 60}))
+        if (gui.Button(name + ".help", row.CutRight(110, theme::kGap).Square(), "?",
+                       {.style = ButtonStyle::Quiet, .textSize = 60}))
             forge.ShowHelpPanel(mode);
-        const Service service{NameOf(mode), kModeLooks[mode].glyph, kModeLooks[mode].color, ChargeFor(mode), forge.CanAfford(mode)};
+        const Service service{NameOf(mode), kModeLooks[mode].glyph, kModeLooks[mode].color, ChargeFor(mode),
+                              forge.CanAfford(mode)};
         if (DrawService(gui, name, row, service, inventory)) forge.ModeClicked(mode);
     }
     if (dialog.closed) forge.CloseForge();
@@ -59,13 +61,16 @@ void DrawItems(Gui& gui, Forge& forge, const RoomContext& run) {
 
     const ItemPtr item = forge.Choice().SelectedItem();
     DrawChosenItem(gui, "forge.card", body, item.get(), run.itemPanel, "You have nothing that can be worked this way.");
-    if (item && gui.Area("forge.item", body.Inset(22, 16).TopPart(230), {.backdrop = true})) forge.ExtractMainSlotClicked();
+    if (item && gui.Area("forge.item", body.Inset(22, 16).TopPart(230), {.backdrop = true}))
+        forge.ExtractMainSlotClicked();
     if (acted) forge.ActionButtonClicked();
     if (dialog.closed) forge.CloseForge();
 }
 
 void DrawEnchantments(Gui& gui, Forge& forge) {
-    const auto dialog = gui.Dialog("forge.extract", {.title = "Keep one as a scroll", .width = 920, .height = 780, .closable = false, .guarded = true});
+    const auto dialog =
+        gui.Dialog("forge.extract",
+                   {.title = "Keep one as a scroll", .width = 920, .height = 780, .closable = false, .guarded = true});
     Rect body = dialog.body;
     const Rect button = body.CutBottom(theme::kButtonHeight, theme::kGap).Inset(200, 0);
     const Rect places = body.CutTop(260, theme::kGap).Inset(30, 16);

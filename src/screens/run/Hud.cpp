@@ -16,16 +16,19 @@ constexpr float kLevelBarRate = 6.3F;  // a tenth of the way in each sixtieth of
 constexpr float kPopupFade = 0.25F;
 
 // Each with the width that it may take.
-constexpr std::array<std::pair<SheetStats, float>, 4> kUpperStats{
-    {{SheetStats::damage, 290}, {SheetStats::armor, 170}, {SheetStats::critChance, 170}, {SheetStats::abilityPower, 180}}};
+constexpr std::array<std::pair<SheetStats, float>, 4> kUpperStats{{{SheetStats::damage, 290},
+                                                                   {SheetStats::armor, 170},
+                                                                   {SheetStats::critChance, 170},
+                                                                   {SheetStats::abilityPower, 180}}};
 
 void DrawLevelBar(Gui& gui, Rect row, const SkillsController& skills) {
     const SkillTrack& track = skills.Tracks()[SkillType::Level];
     gui.Text(row.CutLeft(160, theme::kGap), fmt::format("Level {}", skills.SkillLevel(SkillType::Level)),
              {.size = 36, .font = Font::Title});
     const float fill = static_cast<float>(track.Prog) / static_cast<float>(track.ProgMax);
-    gui.Bar("upper.level", row.Centered(row.w, 40), fill,
-            {.color = theme::kExperience, .label = fmt::format("{}/{}", track.Prog, track.ProgMax), .rate = kLevelBarRate});
+    gui.Bar(
+        "upper.level", row.Centered(row.w, 40), fill,
+        {.color = theme::kExperience, .label = fmt::format("{}/{}", track.Prog, track.ProgMax), .rate = kLevelBarRate});
 }
 
 // How far in a pop-up is: it comes at the start of its life and goes at the end.

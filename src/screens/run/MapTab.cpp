@@ -98,7 +98,10 @@ void DrawRoom(Gui& gui, const MapCamera& camera, const Room& room, RunScene& run
 
     if (open) gui.Light(tile.Inset(-tile.w / 2), look.color.Faded(0.3F + 0.1F * tween::Wave(gui.Time(), 2.6F)));
     gui.Tile(tile, look.glyph,
-             {.color = look.color, .edge = look.color, .flat = room.Cleared, .dimmed = run.combat.InCombat && !room.Cleared});
+             {.color = look.color,
+              .edge = look.color,
+              .flat = room.Cleared,
+              .dimmed = run.combat.InCombat && !room.Cleared});
     if (&room == run.map.CurrentRoom()) {
         gui.Box(tile.Inset(-5), {.radius = theme::kRadius + 3, .edge = theme::kGold, .edgeWidth = 6});
         const Rect badge = Rect::Around(tile.Corner() + Vec2{6, 6}, 46, 46);
@@ -146,10 +149,12 @@ void DrawMapTab(Gui& gui, Rect page, RunScene& run) {
             if (room.Visible) DrawRoom(gui, camera, room, run);
         }
     }
-    gui.Stroke({page.Corner(), {page.Right(), page.y}, {page.Right(), page.Bottom()}, {page.x, page.Bottom()}, page.Corner()},
-               theme::kBrass, 5);
+    gui.Stroke(
+        {page.Corner(), {page.Right(), page.y}, {page.Right(), page.Bottom()}, {page.x, page.Bottom()}, page.Corner()},
+        theme::kBrass, 5);
 
-    const auto first = std::ranges::find_if(map.Rooms(), [&](const Room& room) { return run.rooms.CanEnter(room.Position); });
+    const auto first =
+        std::ranges::find_if(map.Rooms(), [&](const Room& room) { return run.rooms.CanEnter(room.Position); });
     if (run.ui.ShowsTapHint() && first != map.Rooms().end())
         DrawHint(gui, camera.TileRect(first->Position), "Tap a room to enter it");
 }

@@ -43,11 +43,16 @@ bool DrawStageCard(Gui& gui, std::string_view name, const Rect& card, const Leve
     gui.Panel(card, PanelStyle::Well, touch.held ? theme::kGold : theme::kBrass);
     const Rect window = card.Inset(10);
     const auto clip = gui.Clipped(window);
-    gui.Sprite(window.Centered(window.w, 1010).Moved({0, -130}), level.Background, {.alpha = unlocked ? 1 : 0.45F, .grey = !unlocked});
+    gui.Sprite(window.Centered(window.w, 1010).Moved({0, -130}), level.Background,
+               {.alpha = unlocked ? 1 : 0.45F, .grey = !unlocked});
     if (touch.held) gui.Fill(window, theme::kInk.Faded(0.3F));
     gui.Box(window.BottomPart(130), {.fill = theme::kInk.Faded(0.02F), .fillEnd = theme::kInk.Faded(0.9F)});
     gui.Text(window.BottomPart(96), level.Name,
-             {.size = 56, .color = unlocked ? theme::kText : theme::kQuiet, .font = Font::Title, .align = Align::Center, .outline = true});
+             {.size = 56,
+              .color = unlocked ? theme::kText : theme::kQuiet,
+              .font = Font::Title,
+              .align = Align::Center,
+              .outline = true});
     if (!unlocked) DrawPadlock(gui, window);
     return touch.tapped;
 }
@@ -83,26 +88,31 @@ void DrawStageSelectPanel(Gui& gui, GameController& road, const MainGameControll
     const std::vector<const Level*> choices = road.StageChoices();
     const int count = static_cast<int>(choices.size());
     const float height = 192 + kStageCardHeight * static_cast<float>(count);
-    const auto dialog = gui.Dialog("stages", {.title = "Choose your path", .height = height, .closable = false, .guarded = true});
+    const auto dialog =
+        gui.Dialog("stages", {.title = "Choose your path", .height = height, .closable = false, .guarded = true});
     for (int index = 0; index < count; ++index) {
         const Level& level = *choices[index];
-        if (DrawStageCard(gui, fmt::format("stages.{}", index), dialog.body.Row(index, count, 20), level, game.IsLevelUnlocked(level)))
+        if (DrawStageCard(gui, fmt::format("stages.{}", index), dialog.body.Row(index, count, 20), level,
+                          game.IsLevelUnlocked(level)))
             road.StageSelected(index);
     }
 }
 
 void DrawPreSacrificialPanel(Gui& gui, GameController& road, const MainGameController& game) {
-    const auto dialog = gui.Dialog("path", {.title = "The sacrificial path", .height = 1100, .closable = false, .guarded = true, .edge = kVoid});
+    const auto dialog = gui.Dialog(
+        "path", {.title = "The sacrificial path", .height = 1100, .closable = false, .guarded = true, .edge = kVoid});
     Rect body = dialog.body;
     const Rect button = body.CutBottom(theme::kButtonHeight, 36).Inset(200, 0);
     DrawPrimalItems(gui, body.CutBottom(170, theme::kGap), game);
     DrawEmblem(gui, body.CutTop(320), "glyph/sacrificial-dagger", kVoid);
     gui.Text(body.Inset(theme::kGap, 0), road.PreSacrificialText(), kTale);
-    if (gui.Button("path.enter", button, "Descend", {.style = ButtonStyle::Red, .icon = "glyph/3d-stairs"})) road.EnterSacrificialPath();
+    if (gui.Button("path.enter", button, "Descend", {.style = ButtonStyle::Red, .icon = "glyph/3d-stairs"}))
+        road.EnterSacrificialPath();
 }
 
 void DrawBeastEndPanel(Gui& gui, GameController& road, const RunStatistics& statistics) {
-    const auto dialog = gui.Dialog("beast", {.title = "The end of the path", .height = 1000, .closable = false, .guarded = true, .edge = kVoid});
+    const auto dialog = gui.Dialog(
+        "beast", {.title = "The end of the path", .height = 1000, .closable = false, .guarded = true, .edge = kVoid});
     Rect body = dialog.body;
     const Rect button = body.CutBottom(theme::kButtonHeight, theme::kGap).Inset(220, 0);
     DrawEmblem(gui, body.CutTop(420), statistics.BeastKilled ? "glyph/crowned-skull" : "glyph/evil-eyes", kVoid);
@@ -113,23 +123,31 @@ void DrawBeastEndPanel(Gui& gui, GameController& road, const RunStatistics& stat
 void DrawMenuPanel(Gui& gui, UIController& ui) {
     const auto dialog = gui.Dialog("menu", {.title = "Menu", .width = 860, .height = 680});
     const Rect body = dialog.body.Inset(40, 16);
-    const auto choice = [&](std::string_view name, int row, std::string_view label, std::string_view note, const ButtonOptions& options) {
+    const auto choice = [&](std::string_view name, int row, std::string_view label, std::string_view note,
+                            const ButtonOptions& options) {
         Rect area = body.Row(row, 2, 40);
         gui.Text(area.CutBottom(area.h - 130), note, kCaption);
         return gui.Button(name, area, label, options);
     };
     const bool canSave = ui.CanSaveAndExit();
-    if (choice("menu.save", 0, "Save and exit", canSave ? "Continue this run later." : "Not in a fight, nor on the sacrificial path.",
+    if (choice("menu.save", 0, "Save and exit",
+               canSave ? "Continue this run later." : "Not in a fight, nor on the sacrificial path.",
                {.enabled = canSave, .icon = "glyph/exit-door"})) {
         ui.SaveEndExitClicked();
     }
-    if (choice("menu.abandon", 1, "Abandon run", "The run ends here, and is scored.", {.style = ButtonStyle::Red, .icon = "glyph/flying-flag"}))
+    if (choice("menu.abandon", 1, "Abandon run", "The run ends here, and is scored.",
+               {.style = ButtonStyle::Red, .icon = "glyph/flying-flag"}))
         ui.GoToTownClicked();
     if (dialog.closed) ui.CloseMenuPanel();
 }
 
 void DrawGameOverPanel(Gui& gui, UIController& ui, const RunStatistics& statistics) {
-    const auto dialog = gui.Dialog("over", {.title = "Game over", .width = 920, .height = 1260, .closable = false, .guarded = true, .edge = theme::kHealth});
+    const auto dialog = gui.Dialog("over", {.title = "Game over",
+                                            .width = 920,
+                                            .height = 1260,
+                                            .closable = false,
+                                            .guarded = true,
+                                            .edge = theme::kHealth});
     Rect body = dialog.body;
     const Rect button = body.CutBottom(theme::kButtonHeight, theme::kMargin).Inset(160, 0);
 
@@ -146,7 +164,8 @@ void DrawGameOverPanel(Gui& gui, UIController& ui, const RunStatistics& statisti
                      {.size = 42, .font = Font::Bold, .align = Align::Center});
     }
     DrawTallies(gui, body, statistics);
-    if (gui.Button("over.town", button, "Go to town", {.style = ButtonStyle::Gold, .icon = "glyph/village"})) ui.GoToTownButtonClicked();
+    if (gui.Button("over.town", button, "Go to town", {.style = ButtonStyle::Gold, .icon = "glyph/village"}))
+        ui.GoToTownButtonClicked();
 }
 
 }  // namespace ninefold

@@ -17,7 +17,8 @@ constexpr float kUp = -90;
 void DrawKinds(Gui& gui, RouletteWheel& roulette, const InventoryController& inventory) {
     const auto dialog = gui.Dialog("roulette", {.title = "Roulette", .height = 1120});
     Rect body = dialog.body;
-    gui.Text(body.CutTop(90, theme::kGap), "Choose a kind, and spin for one of four prizes.", {.size = 36, .align = Align::Center});
+    gui.Text(body.CutTop(90, theme::kGap), "Choose a kind, and spin for one of four prizes.",
+             {.size = 36, .align = Align::Center});
     const Deal deal{"Pay", {ResourceTypes::Coins, roulette.Price()}, roulette.CanGoToWheel(), roulette.Refusal()};
     const bool paid = DrawDeal(gui, "roulette.pay", body, deal, inventory);
     if (const auto kind = DrawKindChoice(gui, "roulette", body, roulette.SelectedType())) roulette.IconClicked(*kind);
@@ -60,7 +61,8 @@ void DrawWheel(Gui& gui, RouletteWheel& roulette) {
     } else {
         gui.Text(caption, "If you leave now, your coins are lost.", kCaption);
     }
-    if (gui.Button("wheel.spin", button, "Spin", {.enabled = roulette.CanSpin(), .style = ButtonStyle::Gold, .textSize = 58}))
+    if (gui.Button("wheel.spin", button, "Spin",
+                   {.enabled = roulette.CanSpin(), .style = ButtonStyle::Gold, .textSize = 58}))
         roulette.SpinTheWheel();
     if (dialog.closed) roulette.CloseRoulette();
 }

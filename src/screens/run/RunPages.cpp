@@ -17,11 +17,9 @@ constexpr float kActionHeight = 140;
 constexpr float kLogLineGap = 8;
 
 void DrawPotionButton(Gui& gui, const Rect& rect, HealingPotion& potion) {
-    const bool tapped = gui.Button("fight.potion", rect, fmt::format("+{}", potion.Value()),
-                                   {.enabled = potion.CanUse(),
-                                    .style = ButtonStyle::Quiet,
-                                    .icon = "ui/healing_potion",
-                                    .stacked = true});
+    const bool tapped = gui.Button(
+        "fight.potion", rect, fmt::format("+{}", potion.Value()),
+        {.enabled = potion.CanUse(), .style = ButtonStyle::Quiet, .icon = "ui/healing_potion", .stacked = true});
     if (potion.Cooldown() > 0) {
         gui.Cooldown(rect.Inset(8), static_cast<float>(potion.Cooldown()) / HealingPotion::potionCooldownMax);
         gui.Text(rect.TopPart(104), fmt::to_string(potion.Cooldown()),
@@ -70,8 +68,9 @@ void DrawOptionsTab(Gui& gui, const Rect& page, UIController& ui, const RunServi
     DrawVolumeSliders(gui, volumes.Inset(40, 30), services.settings);
 
     if (gui.Button("options.menu", area.Row(0, 2, 30), "Menu", {.icon = "glyph/hamburger-menu"})) ui.ShowMenuPanel();
-    if (gui.Button("options.community", area.Row(1, 2, 30), "Community",
-                   {.enabled = services.community.CanOpen(), .style = ButtonStyle::Quiet, .icon = "glyph/conversation"})) {
+    if (gui.Button(
+            "options.community", area.Row(1, 2, 30), "Community",
+            {.enabled = services.community.CanOpen(), .style = ButtonStyle::Quiet, .icon = "glyph/conversation"})) {
         services.community.Open();
     }
 }

@@ -35,7 +35,8 @@ void DrawHeading(Gui& gui, Rect row, std::string_view heading) {
 void DrawWare(Gui& gui, Rect cell, int slot, Shop& shop, const InventoryController& inventory) {
     const ItemPtr item = shop.ItemsInSlots()[slot];
     const Rect picture = cell.CutTop(kSlotSize, 4).Square();
-    if (ItemSlot(gui, fmt::format("shop.slot.{}", slot), picture, item.get(), {.enabled = item && !shop.IsLocked(slot)}))
+    if (ItemSlot(gui, fmt::format("shop.slot.{}", slot), picture, item.get(),
+                 {.enabled = item && !shop.IsLocked(slot)}))
         shop.SlotClicked(slot);
     if (!item) return gui.Text(cell, "Sold", kCaption);
     if (shop.IsLocked(slot)) {

@@ -39,7 +39,8 @@ void DrawPurse(Gui& gui, const Rect& rect, ResourceTypes resource, const Invento
 
 bool DrawDeal(Gui& gui, std::string_view name, Rect& body, const Deal& deal, const InventoryController& inventory) {
     Rect row = body.CutBottom(theme::kButtonHeight, 6);
-    gui.Text(body.CutBottom(52, 6), deal.refusal, {.color = theme::kLossText, .font = Font::Bold, .align = Align::Center});
+    gui.Text(body.CutBottom(52, 6), deal.refusal,
+             {.color = theme::kLossText, .font = Font::Bold, .align = Align::Center});
     DrawPurse(gui, row.CutLeft(250, theme::kGap), deal.charge.resource, inventory);
     Rect price = row.CutLeft(220, theme::kGap).Inset(12);
     gui.Text(price.CutTop(38), "Price", kCaption);
@@ -53,9 +54,11 @@ bool DrawService(Gui& gui, std::string_view name, const Rect& rect, const Servic
     const PanelStyle usable = touch.held ? PanelStyle::Selected : PanelStyle::Raised;
     gui.Panel(rect, service.enabled ? usable : PanelStyle::Well, service.enabled ? service.color : Color{});
     Rect inside = rect.Inset(20);
-    gui.Tile(inside.CutLeft(inside.h, theme::kMargin), service.glyph, {.color = service.color, .dimmed = !service.enabled});
+    gui.Tile(inside.CutLeft(inside.h, theme::kMargin), service.glyph,
+             {.color = service.color, .dimmed = !service.enabled});
     DrawCharge(gui, inside.CutRight(170).Centered(170, 58), service.charge, inventory);
-    gui.Text(inside, service.title, {.size = 50, .color = service.enabled ? theme::kText : theme::kQuiet, .font = Font::Title});
+    gui.Text(inside, service.title,
+             {.size = 50, .color = service.enabled ? theme::kText : theme::kQuiet, .font = Font::Title});
     return touch.tapped;
 }
 
@@ -91,7 +94,8 @@ std::optional<ItemKinds> DrawKindChoice(Gui& gui, const std::string& name, const
     std::optional<ItemKinds> tapped;
     for (const ItemKinds kind : EnumValues<ItemKinds>) {
         const bool chosen = kind == selected;
-        if (gui.Button(fmt::format("{}.{}", name, NameOf(kind)), rect.Cell(static_cast<int>(kind), 3, 3, 20), NameOf(kind),
+        if (gui.Button(fmt::format("{}.{}", name, NameOf(kind)), rect.Cell(static_cast<int>(kind), 3, 3, 20),
+                       NameOf(kind),
                        {.style = chosen ? ButtonStyle::Gold : ButtonStyle::Quiet,
                         .icon = kKindGlyphs[kind],
                         .selected = chosen,

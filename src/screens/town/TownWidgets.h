@@ -14,7 +14,6 @@ class MainGameController;
 // The most that a panel may take without covering the materials on the shortest screen.
 inline constexpr float kTallPanel = 1600;
 
-
 // What `count` square slots take, in rows across `area`.
 float GridHeight(const Rect& area, std::size_t count, int columns);
 
@@ -23,8 +22,6 @@ void DrawTitle(Gui& gui, Rect area);
 
 // Each cost with its picture; one that cannot be paid is red and has a "!".
 void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<const Cost> costs);
-
-
 
 // The buttons "NAME.prev" and "NAME.next" on either side of a label. Gives -1, 0 or 1.
 int DrawPageButtons(Gui& gui, const std::string& name, Rect row, std::string_view label, bool canPrev, bool canNext);
