@@ -31,6 +31,7 @@ protected:
         LevelMap map;
         map.Place({.Type = type, .Visible = true});
         Scene().map.LoadMap(map);
+        Scene().shrines.CreateShrinesForRooms();
         player.Wait(1s);
         Tap("room.0.0");
     }
