@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/runs/Invariants.h"
+#include "playtest/runs/Report.h"
+#include "playtest/runs/ResumeCheck.h"
+#include "run/RunScene.h"
+#include "support/TestCatalogue.h"
+
+namespace ninefold {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+nlohmann::ordered_json Play(const BatchOptions& options) {
+    const std::vector<Career> careers = PlayBatch(ShippedCatalogue(), options);
+    EXPECT_THAT(Failures(careers), IsEmpty());
+    return Summary(careers, 0);
+}
+
+TEST(BotRuns, EndCleanlyAndAlikeOnAnyThreadsAndAtAnyFrameRate) {
+    for (const Policy policy : EnumValues<Policy>) {
+        SCOPED_TRACE(NameOf(policy));
+        BatchOptions options{.seeds = {1, 10}, .profile = Profile::veteran, .run = {.policy = policy}};
+        const auto alone = Play(options);
+        options.threads = 8;
+        for (const int framesPerSecond : {0, 7, 144}) {
+            options.run.framesPerSecond = framesPerSecond;
+            EXPECT_EQ(Play(options), alone) << framesPerSecond;
+        }
+        options.seeds = {2, 11};
+        EXPECT_NE(Play(options)["digest"], alone["digest"]);
+    }
+}
+
+TEST(BotRuns, LoseNothingWhenResumedAfterEveryRoom) {
+    for (const Policy policy : EnumValues<Policy>) {
+        Play({.seeds = {1, 10},
+              .profile = Profile::veteran,
+              .run = {.policy = policy, .resumeEveryRoom = true},
+              .threads = 4});
+    }
+}
+
+TEST(BotRuns, ACareerBuysInTheTown) {
+    const auto careers = PlayBatch(ShippedCatalogue(), {.seeds = {1, 4}, .careerRuns = 5, .threads = 4});
+    EXPECT_THAT(Failures(careers), IsEmpty());
+    for (const Career& career : careers) EXPECT_THAT(career.purchases, testing::Contains(testing::Gt(0)));
+}
+
+struct NewRun {
+    NewRun() {
+        game.StartingWeapon = Item::Equipable(game.catalogue.itemBases.front());
+        scene = RunScene::Start(game);
+    }
+
+    MemoryFiles files;
+    MainGameController game{ShippedCatalogue(), files};
+    std::unique_ptr<RunScene> scene;
+};
+
+TEST(BotRuns, TheChecksNoticeABrokenRun) {
+    const std::pair<void (*)(RunScene&), const char*> kBreakages[] = {
+        {[](RunScene& scene) { scene.inventory.AddResource(ResourceTypes::Coins, -1, false); }, "negative"},
+        {[](RunScene& scene) { scene.inventory.AddItemToInventory(scene.shop.ItemsInSlots()[0]); }, "two places"},
+        {[](RunScene& scene) { scene.combat.player.SetCurrentHealth(0); }, "without health"},
+        {[](RunScene& scene) { scene.combat.turns.StartFight(); }, "outside a fight"},
+    };
+    const NewRun sound;
+    for (const auto& [breakIt, complaint] : kBreakages) {
+        const NewRun run;
+        EXPECT_EQ(FindViolation(*run.scene), "");
+        breakIt(*run.scene);
+        EXPECT_THAT(std::string(FindViolation(*run.scene)), HasSubstr(complaint));
+    }
+
+    const NewRun run;
+    EXPECT_EQ(FindResumeDifference(*sound.scene, *run.scene), "");
+    run.scene->talents.SelectTalent(TalentNames::heavy_strike);
+    EXPECT_THAT(FindResumeDifference(*sound.scene, *run.scene), HasSubstr("rank of"));
+    run.scene->map.LoadMap({});
+    EXPECT_THAT(std::string(FindDeadEnd(*run.scene)), HasSubstr("no way on"));
+}
+
+}  // namespace
+}  // namespace ninefold

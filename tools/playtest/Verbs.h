@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "playtest/runs/Seeds.h"
+
+namespace CLI {
+class App;
+}
+
+namespace ninefold {
+
+// Each adds a subcommand that prints one JSON object as its last line, and throws CLI::RuntimeError on a failure.
+void AddRunsVerb(CLI::App& app);
+
+// "--seeds A..B", which every verb that plays takes.
+void AddSeedsOption(CLI::App& verb, Seeds& seeds);
+// The content beside the running program.
+std::filesystem::path DefaultContentFolder();
+
+}  // namespace ninefold
