@@ -17,7 +17,11 @@ Game::Game(const Catalogue& catalogue, const Platform& platform, const Config& c
       online_(state_, platform.http, platform.accounts, platform.analytics),
       town_(std::make_unique<TownScene>(state_, wallClock_, &online_)),
       audio_(state_, platform.audio),
-      townServices_{settings_, {platform.links, config.chat}, {platform.links, config.donation}, NINEFOLD_VERSION} {
+      townServices_{settings_,
+                    {platform.links, config.chat},
+                    {platform.links, config.donation},
+                    NINEFOLD_VERSION,
+                    previewFigure_} {
     state_.random.Seed(wallClock_.LocalNow().ticks.count());  // for a continued run; a new one has its own seed
 }
 

@@ -59,6 +59,7 @@ private:
     Connection gameOver_;
     AudioManager audio_;
     Settings settings_{state_, audio_};
+    std::optional<HeroFigure> previewFigure_;
     TownServices townServices_;
     Connection clicked_ = gui_.Clicked.Connect([this] { audio_.Play("Click"); });
 };

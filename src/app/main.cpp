@@ -39,12 +39,13 @@ void Play(const Options& options) {
     const std::filesystem::path share = ShareFolder();
     const Catalogue catalogue = LoadCatalogue(share / "content");
 
+    // Outlives the window, which is gone while a last score is still on its way.
+    OnlineBackends online(data, files, options.server.empty() ? config.server : options.server, config.displayName);
     RasterCanvas canvas(share / "assets", 1, 1);
     Window window(canvas, options.windowSize.first, options.windowSize.second);
     SdlAudio audio(share / "assets");
     SdlLinks links;
     const SystemClock clock;
-    OnlineBackends online(data, files, options.server.empty() ? config.server : options.server, config.displayName);
 
     Game game(catalogue, {canvas, audio, files, links, clock, online.http, online.account, online.analytics}, config);
     const Connection logged =

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kPlainLook = "hero/leather_tunic";
 constexpr float kMoveRate = 26;
 constexpr float kWeaponMotesPerSecond = 9;
+constexpr float kAugmentationSparksPerSecond = 16;
 constexpr float kQuiverTilt = -32;
 constexpr float kGlowPerBraceletLevel = 0.1f;
 
@@ -32,7 +33,7 @@ Pose::Held Hold(const Item& item, bool nearHand, const Stance& stance, float tim
 
 void DrawBraceletGlow(Gui& gui, Particles& particles, Vec2 feet, int level, float scale) {
     if (level <= 0) return;
-    const Color color = Color(TierColor(level)).Faded(0.2f + kGlowPerBraceletLevel * static_cast<float>(level));
+    const Color color = Color(TierColor(level)).Faded(kGlowPerBraceletLevel * static_cast<float>(level));
     gui.Light(Rect::Around(feet, 280 * scale, 80 * scale), color);
     particles.Stream({.color = color, .size = 11 * scale, .life = 1.8f, .speed = 70 * scale, .spread = 10, .sway = 10},
                      Rect::Around(feet, 170 * scale, 10), static_cast<float>(level), gui.DeltaTime());
@@ -71,6 +72,11 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
         const Vec2 onBlade =
             points.held[i].Apply(Vec2{shape.Center().x, shape.y + shape.h * random_.Real(0.05f, 0.5f)});
         StreamMotes(particles_, held[i]->ParticleSys, Rect::Around(onBlade, 14, 14), kWeaponMotesPerSecond, seconds);
+        if (const TalentBase* augmentation = held[i]->Augmentation) {
+            const Color color = Color(TreeColor(augmentation->talentType)).Lighter(0.25f);
+            particles_.Stream({.color = color, .size = 34 * scale, .speed = 24 * scale}, Rect::Around(onBlade, 14, 14),
+                              kAugmentationSparksPerSecond, seconds);
+        }
     }
     particles_.Update(seconds);
     particles_.Draw(gui);

@@ -34,7 +34,8 @@ struct MonumentOnScreen : testing::Test {
         ASSERT_TRUE(service.Handle(post).Ok());
     }
 
-    Service service{SqliteDriver(":memory:")};
+    std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::year{2027} / 1 / 5};
+    Service service{SqliteDriver(":memory:"), [this] { return now; }};
     HeadlessGame app{ShippedCatalogue(), {.config = {.displayName = "Ada"}}};
     GuiDriver& player = app.player;
 };
@@ -57,8 +58,32 @@ TEST_F(MonumentOnScreen, ShowsAPostedHeroWithItsItemsAndTalents) {
     EXPECT_TRUE(player.Shows(hero.worn.Ring()->name));
     Tap({"preview.item.close", "preview.talents"});
     EXPECT_TRUE(player.Shows(hero.talents.activeTalentList.front()->Name));
-    Tap({"preview.talents.close", "preview.close", "monument.daily"});
+    Tap({"preview.talents.close", "preview.close"});
+    player.Wait(3s);
+    Tap({"monument.daily"});
     EXPECT_FALSE(player.Find("monument.own"));
+}
+
+TEST_F(MonumentOnScreen, ADailyRunEndsOnItsBoardAndStartsTheTimer) {
+    Tap({"town.play", "start.new", "mode.daily", "weapon.Bow"});
+    ASSERT_TRUE(app.game.Run());
+    RunScene& run = *app.game.Run();
+    run.statistics.EnemiesKilled = 4321;
+    const std::string score = std::to_string(run.statistics.CalculatePlayerScore());
+    run.combat.OnPlayerKill.Emit();
+    player.Wait(2s);
+    run.ui.GoToTownButtonClicked();
+    player.Wait();
+
+    now += 17h + 53min;
+    Tap({"town.Monument"});
+    EXPECT_FALSE(player.Find("monument.row.0"));
+    player.Wait(3s);
+    Tap({"monument.daily"});
+    EXPECT_TRUE(player.Shows(score));
+    Tap({"monument.close", "town.play", "start.new"});
+    EXPECT_FALSE(player.CanTap("mode.daily"));
+    EXPECT_TRUE(player.Shows("5h   7m"));
 }
 
 TEST_F(MonumentOnScreen, HostileEntriesBreakNeitherListNorPreview) {

@@ -122,7 +122,7 @@ TEST_F(OnlineServicesTest, LeavesOutWhatDoesNotFitTheCatalogue) {
     }
     EXPECT_FALSE(withOne("/items/armorItem/id", 0).items.Armor()) << "a sword is no armour";
     const json many(std::vector<json>(500, {{"4", "1"}}));
-    EXPECT_LE(withOne("/items/armorItem/enchs", many).items.Armor()->Enchantments.size(), 8U);
+    EXPECT_LE(withOne("/items/armorItem/enchs", many).items.Armor()->Enchantments.size(), 6U);
     const json active = good["active_talents"]["0"];
     const json talents = {"7/0", "0/99", "-1/0", "0/", "0", active, active, good["passive_talents"]["0"]};
     EXPECT_EQ(withOne("/active_talents", talents).activeTalents.size(), 1U);

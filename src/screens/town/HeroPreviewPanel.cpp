@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "screens/HeroFigure.h"
 #include "screens/ItemCard.h"
 #include "screens/ItemSlot.h"
 #include "screens/TalentTile.h"
@@ -16,11 +17,13 @@ constexpr int kTalentColumns = 4;
 constexpr float kTalentHeight = 200;
 constexpr float kHeadingHeight = 80;
 
-void DrawStage(Gui& gui, const Rect& stage, const ScoreData& hero) {
+void DrawStage(Gui& gui, const Rect& stage, const ScoreData& hero, HeroFigure& figure) {
+    constexpr float kScale = 1.5F;
     DrawNiche(gui, stage);
-    DrawParty(gui, {stage.Center().x, stage.Bottom() - 60}, 1.5F,
-              {hero.hat ? hero.hat->sprite : std::string_view(),
-               hero.companion ? hero.companion->Object : std::string_view()});
+    const auto clip = gui.Clipped(stage);
+    const Vec2 feet{stage.Center().x, stage.Bottom() - 70};
+    figure.Draw(gui, feet, {hero.items, hero.hat, hero.braceletLevel}, kScale);
+    DrawCompanion(gui, feet + Vec2{-250, 16}, hero.companion, kScale);
 }
 
 void DrawItems(Gui& gui, const Rect& row, HeroPreview& preview) {
@@ -35,7 +38,7 @@ void DrawItems(Gui& gui, const Rect& row, HeroPreview& preview) {
 }
 
 // True when it was closed.
-bool DrawHero(Gui& gui, HeroPreview& preview) {
+bool DrawHero(Gui& gui, HeroPreview& preview, HeroFigure& figure) {
     const auto dialog = gui.Dialog("preview", {.title = "Fallen hero", .width = kPanelWidth, .height = 1380});
     Rect body = dialog.body;
     DrawEntryRow(gui, body.CutTop(100, theme::kGap), preview.Rank(), &preview.Entry());
@@ -44,7 +47,7 @@ bool DrawHero(Gui& gui, HeroPreview& preview) {
         preview.ShowPlayerTalents();
     }
     DrawItems(gui, body.CutBottom(162, theme::kGap), preview);
-    DrawStage(gui, body, preview.Entry().data);
+    DrawStage(gui, body, preview.Entry().data, figure);
     return dialog.closed;
 }
 
@@ -89,9 +92,9 @@ void DrawItemPanel(Gui& gui, HeroPreview& preview, const Item& item) {
 
 }  // namespace
 
-void DrawHeroPreviewPanel(Gui& gui, Monument& monument) {
+void DrawHeroPreviewPanel(Gui& gui, Monument& monument, HeroFigure& figure) {
     HeroPreview& preview = *monument.Preview();
-    const bool closed = DrawHero(gui, preview);
+    const bool closed = DrawHero(gui, preview, figure);
     if (preview.ShowsTalents()) DrawTalentPanel(gui, preview);
     if (const Item* item = preview.ShownItem()) DrawItemPanel(gui, preview, *item);
     if (const TalentBase* talent = preview.ShownAugmentation(); talent && DrawAugmentationDialog(gui, *talent)) {

@@ -85,9 +85,10 @@ void DrawBoard(Gui& gui, TownController& hub, Monument& monument) {
 
 }  // namespace
 
-void DrawMonumentPanel(Gui& gui, TownController& hub, Monument& monument) {
+void DrawMonumentPanel(Gui& gui, TownController& hub, Monument& monument, std::optional<HeroFigure>& figure) {
     DrawBoard(gui, hub, monument);
-    if (monument.Preview()) DrawHeroPreviewPanel(gui, monument);
+    if (!monument.Preview()) return figure.reset();  // the next hero inherits no stance and no sparks
+    DrawHeroPreviewPanel(gui, monument, figure ? *figure : figure.emplace());
 }
 
 void DrawSignInButton(Gui& gui, const Rect& rect, GameServices& services) {

@@ -20,8 +20,8 @@ void DrawTalentsTab(Gui& gui, Rect area, TownScene& town);
 void DrawHallTalentPanel(Gui& gui, TownScene& town);
 
 void DrawSignInButton(Gui& gui, const Rect& rect, GameServices& services);
-void DrawMonumentPanel(Gui& gui, TownController& hub, Monument& monument);
-void DrawHeroPreviewPanel(Gui& gui, Monument& monument);
+void DrawMonumentPanel(Gui& gui, TownController& hub, Monument& monument, std::optional<HeroFigure>& figure);
+void DrawHeroPreviewPanel(Gui& gui, Monument& monument, HeroFigure& figure);
 
 void DrawCosmeticsPanel(Gui& gui, TownScene& town);
 void DrawCollectionPanel(Gui& gui, TownScene& town);

@@ -81,7 +81,7 @@ void DrawOpenPanel(Gui& gui, TownScene& town, const TownServices& services) {
         case TownPanels::MagesGuild: return DrawBuildingPanel(gui, town, Buildings::MagesGuild);
         case TownPanels::Mystic: return DrawBuildingPanel(gui, town, Buildings::Mystic);
         case TownPanels::TownHall: return DrawHallPanel(gui, town);
-        case TownPanels::Monument: return DrawMonumentPanel(gui, town.hub, *town.monument);
+        case TownPanels::Monument: return DrawMonumentPanel(gui, town.hub, *town.monument, services.previewFigure);
         case TownPanels::Cosmetics: return DrawCosmeticsPanel(gui, town);
         case TownPanels::Collection: return DrawCollectionPanel(gui, town);
         case TownPanels::Bracelet: return DrawTownBraceletPanel(gui, town.hub);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "screens/HeroFigure.h"
 #include "state/ExternalPage.h"
 
 namespace ninefold {
 
-class Gui;
 class Settings;
 class TownScene;
 
@@ -16,6 +17,7 @@ struct TownServices {
     ExternalPage chat;
     ExternalPage donation;
     std::string_view version;
+    std::optional<HeroFigure>& previewFigure;  // moves on from frame to frame while the monument shows a hero
 };
 
 // One frame of the town and of whichever panel is open.

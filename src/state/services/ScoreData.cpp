@@ -22,7 +22,7 @@ constexpr EnumArray<EquipmentSlots, ItemType> kSlotTypes{
     {ItemType::MainHand, ItemType::Armor, ItemType::Offhand, ItemType::Ring, ItemType::Necklace}};
 
 // Beyond anything that a run can reach, but within what the preview can show.
-constexpr std::size_t kMostEnchantments = 8;
+constexpr std::size_t kMostEnchantments = 6;
 constexpr int kMostUpgrades = 999;
 
 Dict ConvertEnchantments(const std::vector<Enchantment>& enchantments) {
