@@ -1,8 +1,8 @@
 #include <set>
 
-#include "Arena.h"
 #include "combat/DamagePipeline.h"
 #include "combat/TurnStart.h"
+#include "support/Arena.h"
 
 namespace ninefold {
 namespace {

@@ -1,5 +1,5 @@
-#include "Arena.h"
 #include "model/Consumables.h"
+#include "support/Arena.h"
 
 namespace ninefold {
 namespace {

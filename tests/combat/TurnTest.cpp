@@ -1,5 +1,5 @@
-#include "Arena.h"
 #include "combat/DamagePipeline.h"
+#include "support/Arena.h"
 
 namespace ninefold {
 namespace {

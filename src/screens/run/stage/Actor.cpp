@@ -57,7 +57,7 @@ Transform Actor::Deformation() const {
 }
 
 SpriteStyle Actor::Style() const {
-    SpriteStyle style{.flash = flash.Faded(0.9f * (1 - tween::Progress(hurtAge, kHurtSeconds * 0.7f)))};
+    SpriteStyle style{.flash = flash.Faded(0.75f * (1 - tween::Progress(hurtAge, kHurtSeconds * 0.7f)))};
     if (unit->HasBuff(BuffType::slow)) style.tint = Color(0xb4d8ff);
     if (unit->HasBuff(BuffType::stealth)) style.alpha = kStealthOpacity;
     if (unit->IsHero()) return style;

@@ -30,6 +30,7 @@ struct Actor {
 
     const Unit* unit = nullptr;
     float place = 0;  // the middle of its share of the stage, where its bars are
+    float room = 0;   // the width of that share
     float homeX = 0;  // of its feet
     float x = 0;      // follows homeX
     float scale = 1;

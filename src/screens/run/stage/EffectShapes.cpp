@@ -48,7 +48,7 @@ void Emblem(Painter& painter, const EffectFrame& frame, std::string_view glyph, 
     const float shown = std::min(1.0f, 2 * tween::Arc(frame.progress));
     const Rect box = Rect::Around(frame.at + Vec2{0, tween::Mix(fromY, toY, tween::Out(frame.progress))}, size, size);
     painter.Light(box.Inset(-size / 2), frame.color.Faded(0.6f * shown));
-    painter.Sprite(box, glyph, {.tint = frame.color.Lighter(0.45f), .alpha = shown});
+    painter.Sprite(box, glyph, {.tint = frame.color.Lighter(0.45f), .alpha = shown, .glow = frame.color.Darker(0.8f)});
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ void Wings(Painter& painter, const EffectFrame& frame) {
 }
 
 void Skull(Painter& painter, const EffectFrame& frame) {
-    Emblem(painter, frame, "glyph/horned-skull", 170, -380, -220);
+    Emblem(painter, frame, "glyph/death-skull", 170, -380, -220);
 }
 
 void Ghost(Painter& painter, const EffectFrame& frame) {

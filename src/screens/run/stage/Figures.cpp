@@ -75,7 +75,9 @@ void DrawEnemy(Gui& gui, Actor& actor, Particles& motes) {
               .scale = actor.scale,
               .style = actor.Style()};
     if (enemy.Beast) pose.style.tint = element.color.Lighter(0.25f);
-    if (enemy.Beast || !enemy.IsBoss) pose.style.glow = element.color;
+    // The halo has the shape of the figure at rest.
+    if (enemy.Beast || !enemy.IsBoss)
+        pose.style.glow = element.color.Faded(tween::Progress(actor.strikeAge, 0.2f, kStrikeSeconds));
     if (pose.style.alpha <= 0) return;
 
     DrawShadow(gui, actor, pose.style.alpha);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kLeft = 404;
 constexpr float kRight = kCanvasWidth - 8;
-constexpr float kOverhang = 20;
-constexpr float kSolidShare = 0.76f;  // neighbours may overlap by their wings and tails
+constexpr float kOverhang = 6;
+constexpr float kSolidShare = 0.84f;  // neighbours may overlap by their wings and tails
 constexpr float kShrinkStep = 0.04f;
 constexpr float kLeastScale = 0.4f;
 
@@ -43,6 +43,7 @@ void LineUp(Painter& painter, std::vector<Actor*> enemies, float headroom) {
     for (Actor* actor : enemies) {
         const float room = RoomFor(*actor);
         actor->shape = Transform::Scale({actor->scale, actor->scale}).Apply(actor->shape);
+        actor->room = room;
         actor->place = left + room / 2;
         actor->homeX =
             std::min(actor->place - actor->shape.Center().x, kCanvasWidth + kOverhang - actor->shape.Right());

@@ -7,7 +7,7 @@
 
 namespace ninefold {
 
-// The least room that an enemy gets, which its bars fill.
+// The least room that an enemy gets: four buff icons.
 inline constexpr float kEnemyWidth = 222;
 
 // Shares the right of the stage among the enemies in the order of their spots, shrinking them until they fit.

@@ -16,7 +16,7 @@ constexpr float kCorpseSeconds = 2.5f;
 
 bool Tapped(Gui& gui, const std::string& name, const Actor& actor) {
     const Rect body = actor.Home();
-    const float width = std::max(body.w * 0.8f, kEnemyWidth);
+    const float width = std::max(actor.room, kEnemyWidth);
     const Rect area{actor.place - width / 2, body.y - kMarkerRoom, width, kMarkerRoom - body.y + theme::kTapSize};
     return gui.Area(name, area, {.backdrop = true}).tapped;
 }

@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "screens/run/stage/Lineup.h"
-
 namespace ninefold {
 namespace {
 
 constexpr float kPlateTop = 22;
 constexpr float kBarHeight = 42;
 constexpr float kHeroPlateWidth = 324;
+constexpr float kWidestPlate = 440;
 constexpr float kIconStep = 54;
 constexpr float kIconSize = 50;
 constexpr int kHeroIconsInRow = 6;
@@ -69,7 +68,7 @@ void DrawHeroPlate(Gui& gui, const Actor& actor, const Player& player) {
 
 void DrawEnemyPlate(Gui& gui, const std::string& name, const Actor& actor, bool executable) {
     const Unit& enemy = *actor.unit;
-    const float width = kEnemyWidth - 8;
+    const float width = std::min(actor.room, kWidestPlate) - 8;
     const Rect health{actor.place + actor.x - actor.homeX - width / 2, kPlateTop, width, kBarHeight};
     DrawArmor(gui, health, enemy.Armor());
     if (executable) {
