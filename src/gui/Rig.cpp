@@ -91,8 +91,9 @@ private:
         for (std::size_t index = 0; index < pose_.held.size(); ++index) {
             const Pose::Held& held = pose_.held[index];
             if (held.part != part.id || held.inFront != inFront) continue;
-            const Transform grip =
-                place * Transform::Move(part.grip.value_or(part.pivot) * pose_.scale) * Transform::Turn(held.degrees);
+            const Transform grip = place *
+                                   Transform::Move((part.grip.value_or(part.pivot) + held.offset) * pose_.scale) *
+                                   Transform::Turn(held.degrees);
             const auto placed = painter_.Transformed(grip);
             SpriteStyle style = style_;
             style.glow = held.glow;

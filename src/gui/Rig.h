@@ -26,6 +26,7 @@ struct Pose {
         float degrees = 0;
         Color glow;
         bool inFront = false;  // Over the hand, as a shield is.
+        Vec2 offset;           // From the grip, in the drawing's units.
     };
 
     float time = 0;    // Drives the idle motions; give each figure an offset of its own.

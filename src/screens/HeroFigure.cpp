@@ -12,7 +12,8 @@ constexpr const char* kPlainLook = "hero/leather_tunic";
 constexpr float kMoveRate = 26;
 constexpr float kWeaponMotesPerSecond = 9;
 constexpr float kAugmentationSparksPerSecond = 16;
-constexpr float kQuiverTilt = -68;  // slung behind the neck, so that no cape hides it
+constexpr float kQuiverTilt = -28;
+constexpr Vec2 kQuiverOnBack{-62, -78};
 constexpr float kGlowPerBraceletLevel = 0.1f;
 
 std::vector<Pose::Turn> TurnsOf(const Stance& stance) {
@@ -25,7 +26,7 @@ Pose::Held Hold(const Item& item, bool nearHand, const Stance& stance, float tim
     const Color glow = EnchantmentGlow(item, time);
     const bool offhandItem = item.Type == ItemType::Offhand;
     if (offhandItem && item.OffhandType == OffhandTypes::Arrow)
-        return {"Heads", item.OnPlayerSprite, kQuiverTilt, glow};
+        return {"Torso", item.OnPlayerSprite, kQuiverTilt, glow, false, kQuiverOnBack};
     const Stance::Arm& arm = nearHand ? stance.near : stance.far;
     return {nearHand ? "Hands12" : "Hands22", item.OnPlayerSprite, arm.held - arm.upper - arm.fore - stance.lean, glow,
             offhandItem && item.OffhandType == OffhandTypes::Shield};

@@ -32,6 +32,7 @@ struct Stage : ArenaTest {
 
 TEST_F(Stage, ShowsAHitOnlyWhenItsBoltArrives) {
     Fight({Pictured(500)});
+    driver.Step();
     Cast(Learn(TalentNames::spark, 770));
     driver.Wait(300ms);
     EXPECT_TRUE(driver.Shows("500/500"));

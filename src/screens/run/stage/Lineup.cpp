@@ -27,7 +27,7 @@ float SpareRoom(const std::vector<Actor*>& enemies) {
 }  // namespace
 
 void LineUp(Painter& painter, std::vector<Actor*> enemies, float headroom) {
-    std::ranges::stable_sort(enemies, {}, [](const Actor* actor) { return actor->unit->AsEnemy()->Spot; });
+    std::ranges::sort(enemies, {}, [](const Actor* actor) { return actor->unit->AsEnemy()->Spot; });
     for (Actor* actor : enemies) {
         actor->shape = painter.SpriteBounds(actor->unit->AsEnemy()->Sprite);
         actor->scale = std::clamp(headroom / std::max(-actor->shape.y, 1.0f), kLeastScale, 1.0f);
