@@ -7,7 +7,6 @@
 #include "model/Classes.h"
 #include "progression/SkillsController.h"
 
-
 namespace ninefold {
 
 class Player;
