@@ -36,6 +36,20 @@ protected:
         Tap("room.0.0");
     }
 
+    // Behind the screen's back, leaving its spoils.
+    void WinFight() {
+        RunScene& run = Scene();
+        do {
+            while (!run.panels.Empty()) run.panels.Close(run.panels.Panels().back());
+            if (run.ui.CanAttack()) {
+                run.ui.AttackButtonClicked();
+            } else {
+                run.ui.EndTurnButtonClicked();
+            }
+            player.Wait(1s);
+        } while (run.combat.InCombat || !run.panels.Empty());
+    }
+
     void Give(ResourceTypes resource, int amount) { Scene().inventory.AddResource(resource, amount, false); }
 
     void FillBag(int count = kInventorySlots) {
@@ -187,6 +201,20 @@ TEST_P(RunScreenTest, TheRoadLeadsOnToTheGameOverPanelAndTheTown) {
     player.Wait(1200ms);
     Tap("over.town");
     EXPECT_TRUE(player.CanTap("town.play"));
+}
+
+TEST_P(RunScreenTest, TheStageTakesTapsOnFiguresAndOnTheSecret) {
+    Scene().combat.player.BonusDamage.SetBaseValue(500);
+    Scene().combat.player.BaseDodgeChance.SetBaseValue(100);
+    for (int room = 0; room < 40 && !Scene().rooms.CurrentSecret(); ++room) {
+        WinFight();
+        Enter(RoomTypes::Normal);
+    }
+    for (const char* name : {"tab.log", "stage.info", "stage.hero"}) Tap(name);
+    EXPECT_TRUE(Scene().panels.CloseTop(RunPanels::UnitDescription));
+    player.Step();
+    Tap("stage.secret");
+    EXPECT_EQ(Scene().statistics.TotalSecretsDiscovered, 1);
 }
 
 TEST_P(RunScreenTest, RestsWhileWaitingAndSavesFromTheMenu) {

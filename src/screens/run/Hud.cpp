@@ -107,7 +107,7 @@ void DrawGainPopups(Gui& gui, const Rect& stage, const RunScene& run) {
     }
 }
 
-void DrawAchievementPopup(Gui& gui, const Rect& stage, const AchievementPopups& popups) {
+void DrawAchievementPopup(Gui& gui, const Rect& upperBar, const AchievementPopups& popups) {
     const AchievementPopups::Popup* popup = popups.Shown();
     if (!popup) return;
     const Achievement& achievement = *popup->achievement;
@@ -115,10 +115,10 @@ void DrawAchievementPopup(Gui& gui, const Rect& stage, const AchievementPopups& 
     const auto faded = gui.Faded(presence);
     const auto moved = gui.Moved({0, -60 * (1 - tween::Back(presence))});
 
-    Rect card = Rect::Around({stage.Center().x, stage.y + 240}, 920, 190);
+    Rect card = upperBar.BottomPart(kUpperBarHeight).Inset(theme::kMargin, 0).Moved({0, 8});
     gui.Light(card.Inset(-70), theme::kGold.Faded(0.35F));
     gui.Panel(card, PanelStyle::Raised, theme::kGold);
-    card = card.Inset(22);
+    card = card.Inset(18);
     gui.Tile(card.CutLeft(card.h, 24), achievement.Sprite, {.color = theme::kExperience});
     Rect title = card.CutTop(56);
     const int levels = static_cast<int>(achievement.UnlockValues.size());

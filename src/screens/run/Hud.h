@@ -21,7 +21,7 @@ void DrawStageCorner(Gui& gui, const Rect& stage, RunScene& run);
 void DrawSecret(Gui& gui, const Rect& stage, RoomEntry& rooms);
 
 void DrawGainPopups(Gui& gui, const Rect& stage, const RunScene& run);
-void DrawAchievementPopup(Gui& gui, const Rect& stage, const AchievementPopups& popups);
+void DrawAchievementPopup(Gui& gui, const Rect& upperBar, const AchievementPopups& popups);
 
 // A first-run hint: a speech bubble that bobs over the control to tap.
 void DrawHint(Gui& gui, const Rect& target, std::string_view text);

@@ -125,7 +125,7 @@ void DrawHeader(Gui& gui, Rect row, RunScene& run) {
     };
     if (road.Bosskilled() && button("map.next", "Next level", "glyph/3d-stairs", ButtonStyle::Gold))
         road.NewLevelButtonClicked();
-    if (road.ShowsSecretLevelButton() && button("map.secret", "Secret level", "glyph/secret-door", ButtonStyle::Blue))
+    if (road.ShowsSecretLevelButton() && button("map.secret", "Secret level", "glyph/dungeon-gate", ButtonStyle::Blue))
         road.SecretLevelBtnClicked();
     gui.Text(row.CutTop(60), run.levels.CurrentLevel().Name, {.size = 48, .color = theme::kGold, .font = Font::Title});
     gui.Text(row, Whereabouts(run), {.size = 30, .color = theme::kQuiet});

@@ -38,8 +38,7 @@ constexpr std::array<Tab, EnumCount<RunTabs>> kTabs{{
 }};
 
 // A tall map pushes the stage up, so that no room is ever out of sight.
-float PageHeight(Gui& gui, const RunScene& run) {
-    const float usual = kShortestPage + (gui.Screen().h - kShortestScreen) * kPageShareOfExtraHeight;
+float PageHeight(Gui& gui, const RunScene& run, float usual) {
     const float wanted = run.ui.Tab() == RunTabs::Map ? MapTabHeight(run.map.Map()) + 2 * kPagePadding : 0;
     return std::round(gui.Ease("run.page", std::max(usual, wanted) / usual, 16) * usual);
 }
@@ -54,15 +53,18 @@ void DrawTabs(Gui& gui, const Rect& rect, RunScene& run) {
 
 }  // namespace
 
-RunScreen::RunScreen(RunScene& run, RunServices services) : run_(run), services_(std::move(services)) {}
+RunScreen::RunScreen(RunScene& run, RunServices services)
+    : run_(run), services_(std::move(services)), stageView_(run.combat) {}
 
 void RunScreen::Draw(Gui& gui) {
     Rect stage = gui.Screen();
     const Rect upperBar = stage.CutTop(kUpperBarHeight + (run_.game.Notch ? kNotchHeight : 0));
     const Rect tabs = stage.CutBottom(kTabsHeight);
-    const Rect page = stage.CutBottom(PageHeight(gui, run_));
+    const float usualPage = kShortestPage + (gui.Screen().h - kShortestScreen) * kPageShareOfExtraHeight;
+    const float stageHeight = stage.h - usualPage;
+    const Rect page = stage.CutBottom(PageHeight(gui, run_, usualPage));
 
-    DrawStage(gui, stage);
+    DrawStage(gui, stage.BottomPart(stageHeight), stage);
     DrawUpperBar(gui, upperBar, run_);
     DrawPage(gui, page);
     DrawTabs(gui, tabs, run_);
@@ -72,17 +74,16 @@ void RunScreen::Draw(Gui& gui) {
         if (run_.panels.IsOpen(panel)) DrawPanel(gui, panel);
     }
     DrawGainPopups(gui, stage, run_);
-    DrawAchievementPopup(gui, stage, run_.achievementPopups);
+    DrawAchievementPopup(gui, upperBar, run_.achievementPopups);
     if (!run_.clock.Idle()) gui.KeepAwake();
 }
 
-void RunScreen::DrawStage(Gui& gui, const Rect& stage) {
-    {
-        const auto clip = gui.Clipped(stage);
-        gui.Sprite(stage.BottomPart(1200), run_.levels.CurrentLevel().Background);
-    }
-    DrawSecret(gui, stage, run_.rooms);
-    DrawStageCorner(gui, stage, run_);
+void RunScreen::DrawStage(Gui& gui, const Rect& stage, const Rect& shown) {
+    const auto clip = gui.Clipped(shown);
+    const StageSetting setting{run_.levels.CurrentLevel(), run_.map.SecretTint(), run_.bracelet.Level()};
+    if (const Unit* tapped = stageView_.Draw(gui, stage, setting)) run_.ui.OnUnitClicked(*tapped);
+    DrawSecret(gui, shown, run_.rooms);
+    DrawStageCorner(gui, shown, run_);
 }
 
 void RunScreen::DrawPage(Gui& gui, const Rect& page) {

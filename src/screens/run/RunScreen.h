@@ -3,6 +3,7 @@
 #include "gui/Particles.h"
 #include "model/PanelStack.h"
 #include "platform/Random.h"
+#include "screens/run/stage/StageView.h"
 #include "state/ExternalPage.h"
 
 namespace ninefold {
@@ -28,12 +29,13 @@ public:
     void Draw(Gui& gui);
 
 private:
-    void DrawStage(Gui& gui, const Rect& stage);
+    void DrawStage(Gui& gui, const Rect& stage, const Rect& shown);
     void DrawPage(Gui& gui, const Rect& page);
     void DrawPanel(Gui& gui, RunPanels panel);
 
     RunScene& run_;
     RunServices services_;
+    StageView stageView_;
     Random looks_;
     Particles prayer_{looks_};
 };

@@ -9,10 +9,10 @@ namespace {
 
 constexpr Color kHalo{0x58b8e8};
 constexpr ParticleStyle kPrayer{.color = theme::kGold,
-                                .otherColor = kWhite,
-                                .size = 46,
+                                .otherColor = Color(0xff9a3c),
+                                .size = 20,
                                 .life = 1.7F,
-                                .speed = 330,
+                                .speed = 620,
                                 .gravity = -260,
                                 .drag = 1.6F,
                                 .sway = 30};
@@ -36,7 +36,7 @@ void DrawShrinePanel(Gui& gui, Shrines& shrines, Particles& prayer) {
     if (gui.Button("shrine.pray", button, shrines.HasPrayed() ? "Answered" : "Pray",
                    {.enabled = shrines.CanPray(), .style = ButtonStyle::Gold, .icon = "glyph/prayer"})) {
         shrines.PrayAtShrine();
-        prayer.Burst(kPrayer, altar.Inset(110), 90);
+        prayer.Burst(kPrayer, altar.Inset(70), 70);
     }
     prayer.Update(gui.DeltaTime());
     prayer.Draw(gui);

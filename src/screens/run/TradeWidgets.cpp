@@ -107,8 +107,7 @@ std::optional<ItemKinds> DrawKindChoice(Gui& gui, const std::string& name, const
 }
 
 void DrawPadlock(Gui& gui, const Rect& slot) {
-    gui.Circle(slot.Center(), 46, theme::kInk.Faded(0.75F));
-    gui.Sprite(slot.Centered(64, 64), "glyph/padlock", {.tint = theme::kQuiet});
+    gui.Sprite(slot.Centered(64, 64), "glyph/padlock", {.tint = theme::kText, .glow = theme::kInk});
 }
 
 }  // namespace ninefold
