@@ -100,7 +100,7 @@ void BraceletController::OpenBraceletPanel() {
 }
 
 void BraceletController::CloseBraceletPanel() {
-    run_.panels.CloseIfTop(RunPanels::Bracelet);
+    run_.panels.CloseTop(RunPanels::Bracelet);
 }
 
 bool BraceletController::IsFrozen() const {
@@ -128,7 +128,7 @@ void BraceletController::ShowTalismanInfo(int slotId) {
 }
 
 void BraceletController::CloseTalismanInfo() {
-    run_.panels.CloseIfTop(RunPanels::TalismanInfo);
+    run_.panels.CloseTop(RunPanels::TalismanInfo);
 }
 
 std::vector<int> BraceletController::EquippedTalismans() const {

@@ -19,7 +19,7 @@ void ComparePanel::Open() {
 }
 
 void ComparePanel::ClosePanel() {
-    run_.panels.CloseIfTop(RunPanels::Compare);
+    run_.panels.CloseTop(RunPanels::Compare);
 }
 
 const Item* ComparePanel::WornItem() const {

@@ -49,7 +49,7 @@ void EnchantMode::Enchant(int slotId) {
 }
 
 void EnchantMode::CancelEnchantMode() {
-    run_.panels.CloseIfTop(RunPanels::EnchantMode);
+    run_.panels.CloseTop(RunPanels::EnchantMode);
 }
 
 }  // namespace ninefold

@@ -138,11 +138,15 @@ void ItemPanel::AugmentationOnItemClicked() {
 }
 
 void ItemPanel::CloseTalentInfo() {
-    run_.panels.CloseIfTop(RunPanels::TalentInfo);
+    run_.panels.CloseTop(RunPanels::TalentInfo);
 }
 
 void ItemPanel::CloseItemPanel() {
-    run_.panels.CloseIfTop(RunPanels::Item);
+    run_.panels.CloseTop(RunPanels::Item);
+}
+
+void ItemPanel::Dismiss() {
+    for (const RunPanels panel : {RunPanels::TalentInfo, RunPanels::Compare, RunPanels::Item}) run_.panels.Close(panel);
 }
 
 bool ItemPanel::IsOnTop() const {

@@ -58,6 +58,8 @@ public:
     void AugmentationOnItemClicked();
     void CloseTalentInfo();
     void CloseItemPanel();
+    // Closes it wherever it lies, with what was opened from it.
+    void Dismiss();
 
 private:
     void Open(ItemPtr item, ItemModes mode, Merchant* merchant);

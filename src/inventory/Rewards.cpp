@@ -110,7 +110,10 @@ void Rewards::CloseItemRewardScreen() {
 
 void Rewards::Show(Showing showing) {
     waiting_.push_back(std::move(showing));
-    if (waiting_.size() == 1) run_.panels.Open(PanelOf(waiting_.front()));
+    if (waiting_.size() > 1) return;
+    // A fight can end under the item panel, which the prize needs, and where "Throw" would now waste the potion.
+    itemPanel_.Dismiss();
+    run_.panels.Open(PanelOf(waiting_.front()));
 }
 
 void Rewards::ShowNext() {

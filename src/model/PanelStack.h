@@ -24,18 +24,14 @@ public:
     bool IsTop(RunPanels panel) const { return !open_.empty() && open_.back() == panel; }
 
     // A panel that is open already keeps its place. Once the run is ending, only the game-over panel opens.
+    // The level-up window stays on top: a killing blow opens it a moment before the fight's rewards.
     void Open(RunPanels panel) {
         if (IsOpen(panel) || (IsOpen(RunPanels::Ending) && panel != RunPanels::GameOver)) return;
-        open_.push_back(panel);
+        open_.insert(std::ranges::find(open_, RunPanels::LevelUp), panel);
     }
 
     void Close(RunPanels panel) {
         if (std::erase(open_, panel) > 0) Closed.Emit(panel);
-    }
-
-    // For a panel's own close button.
-    void CloseIfTop(RunPanels panel) {
-        if (IsTop(panel)) Close(panel);
     }
 
     // What a close button does. False, and nothing closes, unless the panel is on top.

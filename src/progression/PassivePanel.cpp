@@ -16,7 +16,7 @@ void PassivePanel::Open() {
 }
 
 void PassivePanel::Close() {
-    run_.panels.CloseIfTop(RunPanels::Passives);
+    run_.panels.CloseTop(RunPanels::Passives);
 }
 
 void PassivePanel::TabClicked(PassiveTabModes mode) {

@@ -60,7 +60,7 @@ void UnitDescription::ShowUnitInfoPanel(const Unit& unit) {
 }
 
 void UnitDescription::CloseUnitInfoPanel() {
-    run_.panels.CloseIfTop(RunPanels::UnitDescription);
+    run_.panels.CloseTop(RunPanels::UnitDescription);
 }
 
 }  // namespace ninefold

@@ -106,17 +106,13 @@ TEST_F(LevelUpTest, QueuedLevelsEachGiveOneChoiceUntilNothingIsLeft) {
     EXPECT_TRUE(panels.Empty());
 }
 
-TEST_F(LevelUpTest, TrainersOpenTheLastPositionsAndACoveredWindowTakesNothing) {
+TEST_F(LevelUpTest, TrainersOpenTheLastPositions) {
     game.ChoiceTalentUnlocked = 1;
     levelUp.LevelupPlayer(1, Classes::Adventurer);
     levelUp.Select(3);
     levelUp.Select(4);
     const Talent* chosen = levelUp.Offer()[3];
 
-    panels.Open(RunPanels::Menu);
-    levelUp.Confirm();
-    EXPECT_FALSE(chosen->Unlocked);
-    panels.Close(RunPanels::Menu);
     levelUp.Confirm();
     EXPECT_TRUE(chosen->Unlocked);
 }

@@ -26,6 +26,31 @@ TEST_F(Rooms, AFightHoldsTheMapUntilItIsWonAndThenRevealsItsNeighbours) {
     EXPECT_EQ(run->ui.Tab(), RunTabs::Map);
 }
 
+TEST_F(Rooms, AFightsRewardsReplaceTheItemPanelAndWaitUnderALevelUp) {
+    run->inventory.AddItemToInventory(Ring());
+    Enter(RoomTypes::Elite);
+    run->itemPanel.SlotClicked(0);
+    run->comparePanel.Open();
+    run->skills.AddXP(catalogue.levelProgMax);
+    WinFight();
+    ASSERT_EQ(run->panels.Panels(), (std::vector{RunPanels::Rewards, RunPanels::LevelUp}));
+
+    while (run->levelUp.CanConfirm()) run->levelUp.Confirm();
+    run->rewards.CloseRewardsScreen();
+    run->rewards.RewardItemClicked();
+    EXPECT_EQ(&run->itemPanel.ShownItem(), run->rewards.ShownPrize()->item.get());
+}
+
+TEST_F(Rooms, ADeathClosesEveryPanelAndLetsNoLateRewardOrLevelUpOpen) {
+    Enter(RoomTypes::Normal);
+    run->itemPanel.SlotClicked(SlotId(EquipmentSlots::Armor));
+    run->combat.KillPlayer(false);
+    run->rewards.CreateRewards(RoomTypes::Elite);
+    run->skills.AddXP(catalogue.levelProgMax);
+    run->clock.RunUntilIdle();
+    EXPECT_EQ(run->panels.Panels(), (std::vector{RunPanels::Ending, RunPanels::GameOver}));
+}
+
 TEST_F(Rooms, ASecretPaysOnceAndIsGoneWithTheNextRoom) {
     while (!run->rooms.CurrentSecret()) Clear(RoomTypes::Normal);
     const int coins = run->inventory.Purse().coins;

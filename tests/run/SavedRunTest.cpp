@@ -62,6 +62,17 @@ TEST_F(SavedRun, IsWrittenAgainOnceItsRewardIsTaken) {
         std::ranges::any_of(run->inventory.Slots(), [&](const ItemPtr& item) { return item && item->name == prize; }));
 }
 
+TEST_F(SavedRun, IsWrittenAgainOnceItsLevelUpIsChosen) {
+    Enter(RoomTypes::Sacrificial);  // gives no reward that could cause the second save
+    run->skills.AddXP(catalogue.levelProgMax);
+    WinFight();
+    const TalentNames chosen = run->levelUp.Offer()[0]->talentName;
+    TakeEverything();
+
+    Resume();
+    EXPECT_TRUE(run->hero.talents.Owned(chosen));
+}
+
 TEST_F(SavedRun, AFailedWriteKeepsThePlayerInTheRun) {
     files.failWrites = true;
     run->ui.ShowMenuPanel();
