@@ -23,6 +23,7 @@ GameController::GameController(const RoomContext& run, Levels& levels, MapContro
       shrines_(shrines),
       pathCleared_(map.SacrificialPathCleared.Connect([this] { ShowBeastGameOverPanel(); })) {}
 
+// Deliberate: the secrets are counted only at the boss's death and on resuming, not as more are found.
 void GameController::EnableNextLevelButton() {
     bosskilled_ = true;
     secretLevelOffered_ =

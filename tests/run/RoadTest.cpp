@@ -41,6 +41,8 @@ TEST_F(Road, FiveSecretsOpenTheSecretLevelOnce) {
 
     run->statistics.secretsDiscovered = 5;
     Clear(RoomTypes::Boss);
+    EXPECT_TRUE(run->road.ShowsSecretLevelButton());
+    SaveAndResume();
     run->road.SecretLevelBtnClicked();
     EXPECT_EQ(run->map.Map().GetNumberOfRooms(RoomTypes::Elite), 5);
     SaveAndResume();
