@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Color.h"
 #include "model/DamageAttributes.h"
+#include "platform/Color.h"
 
 namespace ninefold {
 

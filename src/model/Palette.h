@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "model/Color.h"
 #include "model/DamageAttributes.h"
 #include "model/Enchantment.h"
 #include "model/ItemBase.h"
 #include "model/Talent.h"
+#include "platform/Color.h"
 
 namespace ninefold {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Color.h"
 #include "model/Enum.h"
+#include "platform/Color.h"
 
 namespace ninefold {
 

@@ -1,5 +1,6 @@
 #include "run/SaveController.h"
 
+#include "combat/RestoredBuffs.h"
 #include "run/RunScene.h"
 #include "run/snapshot/RunSnapshot.h"
 
@@ -47,7 +48,7 @@ void RestoreBuff(const SavedBuffData& buff, CombatController& combat) {
                     .statMod = buff.StatMod};
     std::copy_n(buff.ExtraValues.begin(), std::min(buff.ExtraValues.size(), terms.extraValues.size()),
                 terms.extraValues.begin());
-    combat.buffs.ApplyBuffOnUnit(nullptr, &combat.player, *type, terms);
+    RestoreHeroBuff(combat, *type, terms);
 }
 
 }  // namespace

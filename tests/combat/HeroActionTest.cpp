@@ -47,6 +47,23 @@ TEST(Weapons, WindtalkerSpreadsShotsAndTalents) {
     EXPECT_EQ(crowd.swingsPractised, 1);
 }
 
+TEST(Weapons, EnchantmentsAfflictWhatTheyAttack) {
+    const std::tuple<EnchantmentTypes, BuffType, int> cases[] = {
+        {EnchantmentTypes::blaze, BuffType::burn, 47},  // the only one that counts the item's upgrades
+        {EnchantmentTypes::slow, BuffType::slow, 30},
+        {EnchantmentTypes::drain_life, BuffType::drain_life, 10},
+    };
+    for (const auto& [enchantment, buff, value] : cases) {
+        Crowd crowd;
+        crowd.Wield(WeaponTypes::Sword, 100);
+        crowd.Enchant(Offhand, enchantment, 3).UpgradeLevel = 2;
+        crowd.player.Level.SetBaseValue(30);
+        crowd.combat.PlayerAttackingEnemy();
+        ASSERT_TRUE(crowd.Foe(0).HasBuff(buff)) << NameOf(enchantment);
+        EXPECT_EQ(crowd.Foe(0).FindBuff(buff)->Value, value) << NameOf(enchantment);
+    }
+}
+
 TEST_F(Actions, TheSlowerOfTwoWeaponsSetsThePace) {
     Wield(WeaponTypes::Dagger, 10, WeaponSpeed::Fast);
     Item& second = Enchant(Offhand, EnchantmentTypes::cube_of_secrets);

@@ -85,6 +85,22 @@ TEST_F(Turns, AnEnemyThatDiesInItsOwnTurnPassesItOnce) {
     }
 }
 
+TEST_F(Turns, AnEnemyKilledByATalismanSpellInItsAttackPassesTheTurnOnce) {
+    talismanSpellPercent = 100;
+    Fight({Dummy(5, 1)});
+    PassTurn();
+    EXPECT_EQ(LogCount("Player</color> turn."), 1);
+    EXPECT_EQ(ending, "rewards map save");
+}
+
+// It is sprung in the enemy's own turn, which counts as the first of three. The traps' texts rely on that.
+TEST_F(Turns, ATrapsBurnTicksTwice) {
+    Fight({Dummy(1000, 1)});
+    Cast(Learn(TalentNames::fire_trap, 100, 7));
+    for (int i = 0; i < 5; ++i) PassTurn();
+    EXPECT_EQ(DamageTo(0), 100 + 2 * 7);
+}
+
 TEST_F(Turns, StopWithTheHerosDeathWhichIsAnnouncedOnce) {
     int deaths = 0;
     const Connection counting = combat.OnPlayerKill.Connect([&] { ++deaths; });

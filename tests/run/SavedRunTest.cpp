@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "combat/Attack.h"
 #include "model/Consumables.h"
 #include "run/RunRig.h"
 #include "run/snapshot/RunSnapshot.h"
@@ -103,6 +104,32 @@ TEST_F(SavedRun, OfAnotherWriterLoadsAndOurTextsHaveItsMembersInOrder) {
     EXPECT_EQ(MemberNames(ours.UnlockedTalentsJson.at(0)), MemberNames(theirs.UnlockedTalentsJson.at(0)));
     EXPECT_EQ(ours.UnlockedEffectsJson, theirs.UnlockedEffectsJson);
     EXPECT_EQ(ours.BuffsJson, theirs.BuffsJson);
+}
+
+TEST_F(SavedRun, BuffsStillEndByTheirTalentsRules) {
+    using enum BuffType;
+    run->talents.SelectTalent(TalentNames::berserker);
+    for (const auto& [type, duration] : {std::pair{damage, kLastingBuff},
+                                         {ability_power, kLastingBuff},
+                                         {mana_regen, kLastingBuff},
+                                         {cooldown_reduction, kLastingBuff},
+                                         {ability_power, kLongBuff},
+                                         {combo, kLongBuff},
+                                         {fire_trap, 5}}) {
+        run->combat.buffs.ApplyBuffOnUnit(nullptr, &run->combat.player, type,
+                                          {.duration = duration, .source = Source::Unique(), .value = 1});
+    }
+    run->combat.player.SetCurrentHealth(1);
+
+    SaveAndResume();
+    CombatController& combat = run->combat;
+    ASSERT_EQ(combat.player.buffs.size(), 7U);
+    combat.HealUnit(combat.player, combat.player.MaxHealth());
+    EXPECT_EQ(combat.player.buffs.size(), 3U) << "the low-health buffs are given up";
+    EXPECT_TRUE(RollAttack(combat, combat.player, 1, DamageAttributes::Physical).Critical);
+    EXPECT_FALSE(combat.player.HasBuff(combo));
+    EXPECT_TRUE(combat.state.chainReactionActive);
+    EXPECT_TRUE(combat.player.FindBuff(run->hero.talents.GetTalentWithName(TalentNames::fire_trap)));
 }
 
 TEST_F(SavedRun, ThatMakesNoRunIsSetAside) {
