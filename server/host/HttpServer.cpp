@@ -1,7 +1,8 @@
 #include "server/host/HttpServer.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
+
+#include "server/host/GuardedServer.h"
 
 namespace ninefold {
 namespace {
@@ -43,10 +44,9 @@ void AddRoutes(httplib::Server& server, Service& service) {
 
 }  // namespace
 
-HttpServer::HttpServer(Service& service, const std::string& host, int port)
-    : server_(std::make_unique<httplib::Server>()), port_(port) {
+HttpServer::HttpServer(Service& service, const std::string& host, int port, std::chrono::milliseconds patience)
+    : server_(std::make_unique<GuardedServer>(patience)), port_(port) {
     server_->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
-    server_->set_keep_alive_max_count(1);  // games ask seldom, and an idle connection would hold a worker
     server_->set_tcp_nodelay(true);
     AddRoutes(*server_, service);
     Bind(host);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,7 +18,9 @@ namespace ninefold {
 class HttpServer {
 public:
     // Port 0 takes any free one. Throws when the address cannot be had.
-    HttpServer(Service& service, const std::string& host, int port);
+    // A client that takes longer than `patience` over its request and reply is dropped.
+    HttpServer(Service& service, const std::string& host, int port,
+               std::chrono::milliseconds patience = std::chrono::seconds(10));
     // Answers the requests that it has already accepted.
     ~HttpServer();
 

@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 #include <future>
 #include <latch>
@@ -7,6 +9,8 @@
 #include "backends/online/CurlTransport.h"
 #include "server/ServerProcess.h"
 #include "server/TestDatabase.h"
+#include "server/host/HttpServer.h"
+#include "server/host/Postgres.h"
 
 namespace ninefold {
 namespace {
@@ -68,6 +72,35 @@ TEST_P(ServerTest, RefusesHostileBodiesOnTheWire) {
     EXPECT_EQ(statusWith("Content-Encoding", "gzip", 0), 400);
     EXPECT_TRUE(Query("SELECT id FROM entries").empty());
     EXPECT_EQ(statusWith("Transfer-Encoding", "chunked", 0), 201);
+}
+
+TEST_P(ServerTest, HeadersCanNeitherRunOnNorMultiplyTheReply) {
+    ServerProcess process(database);
+    const CurlTransport server(process.Url());
+    const auto topWith = [&](std::size_t count, const std::string& header, const std::string& value) {
+        HttpRequest request{.url = "/boards/daily/top"};
+        request.headers.assign(count, {header, value});
+        return server(request, {});
+    };
+    EXPECT_FALSE(topWith(100, "Padding", std::string(1000, 'x')).Ok());
+    EXPECT_EQ(topWith(1, "Range", "bytes=0-,0-,0-").body, R"({"entries":[]})");
+}
+
+TEST_P(ServerTest, HangsUpOnAClientThatNeverFinishes) {
+    Service service(DriverFor(database));
+    const HttpServer server(service, "127.0.0.1", 0, std::chrono::milliseconds(50));
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(server.Port())),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    int lettersLeft = 2000;
+    while (lettersLeft > 0 && send(client, "G", 1, MSG_NOSIGNAL) == 1) {
+        --lettersLeft;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    close(client);
+    EXPECT_GT(lettersLeft, 0);
 }
 
 NINEFOLD_ON_BOTH_DATABASES(ServerTest);
