@@ -31,25 +31,6 @@ constexpr auto kRules = [] {
 
 }  // namespace
 
-std::optional<Buildings> BuildingOf(const ItemBase& item) {
-    using enum Buildings;
-    constexpr auto kNone = std::nullopt;
-    using Family = std::optional<Buildings>;
-    static constexpr EnumArray<WeaponTypes, Family> kWeapons{
-        {Blacksmith, HuntersTent, MagesGuild, HuntersTent, Blacksmith, kNone}};
-    static constexpr EnumArray<OffhandTypes, Family> kOffhands{{Blacksmith, MagesGuild, HuntersTent}};
-    static constexpr EnumArray<ArmorTypes, Family> kArmors{{kNone, Blacksmith, HuntersTent, MagesGuild}};
-
-    switch (item.Type) {
-        case ItemType::MainHand: return kWeapons[item.WeapType];
-        case ItemType::Offhand: return kOffhands[item.OffhandType];
-        case ItemType::Armor: return kArmors[item.ArmorType];
-        case ItemType::Ring:
-        case ItemType::Necklace: return Mystic;
-        default: return kNone;
-    }
-}
-
 int UnlockBuilding::Level() const {
     return game_.*kRules[kind_].level;
 }
@@ -72,6 +53,10 @@ std::string UnlockBuilding::CounterText() const {
 std::optional<Price> UnlockBuilding::UpgradePrice() const {
     if (Level() >= kRules[kind_].maxLevel) return std::nullopt;
     return kRules[kind_].prices[Level()];
+}
+
+bool UnlockBuilding::ListsWholeFamily() const {
+    return Level() >= HighestLevelNeeded(kind_, game_.catalogue.itemBases);
 }
 
 bool UnlockBuilding::CanUpgrade() const {

@@ -4,17 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "model/ItemBase.h"
+#include "model/Buildings.h"
 #include "town/Price.h"
 
 namespace ninefold {
 
 class MainGameController;
-
-NINEFOLD_ENUM(Buildings, Blacksmith, HuntersTent, MagesGuild, Mystic);
-
-// The building whose family an entry belongs to, if any.
-std::optional<Buildings> BuildingOf(const ItemBase& item);
 
 // A building that unlocks one family of items for gold, and lists more of them with each level.
 class UnlockBuilding {
@@ -29,6 +24,7 @@ public:
 
     // None once the building's own upgrades have stopped.
     std::optional<Price> UpgradePrice() const;
+    bool ListsWholeFamily() const;
     bool CanUpgrade() const;
     void UpgradeBtnClicked();
 

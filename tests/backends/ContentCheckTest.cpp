@@ -122,6 +122,7 @@ TEST(ContentCheck, CatchesEachTrap) {
          }},
         {"hats: entry 0 must be null", [](C& c) { std::swap(c.hats[0], c.hats[1]); }},
         {"must cost two of wood", [](C& c) { c.townUpgrades[0].ResourcesToUpgrade[1] = ResourceTypes::Gold; }},
+        {"lists no new item", [](C& c) { ++c.townUpgrades[0].MaxLevel; }},
         {"a level that cannot be built", [](C& c) { c.itemBases[20].buildingLevelToUnlock = 5; }},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "backends/content/Checks.h"
+#include "model/Buildings.h"
 
 namespace ninefold {
 
@@ -9,22 +10,6 @@ constexpr std::size_t kStars = 3;
 
 // Beyond these a level has no cost row, no shop row or no slot to show its choice in.
 constexpr EnumArray<TownUpgradeNames, int> kHighestUpgradeLevel{{4, 4, 4, 4, 2, 2, 5, 2, 99}};
-
-TownUpgradeNames SellerOf(const ItemBase& item) {
-    using enum TownUpgradeNames;
-    switch (item.Type) {
-        case ItemType::MainHand:
-            if (item.WeapType == WeaponTypes::Staff) return Mages_Guild;
-            return IsOneOf(item.WeapType, {WeaponTypes::Bow, WeaponTypes::Dagger}) ? Hunters_Tent : Blacksmith;
-        case ItemType::Offhand:
-            if (item.OffhandType == OffhandTypes::Wand) return Mages_Guild;
-            return item.OffhandType == OffhandTypes::Arrow ? Hunters_Tent : Blacksmith;
-        case ItemType::Armor:
-            if (item.ArmorType == ArmorTypes::Cloth) return Mages_Guild;
-            return item.ArmorType == ArmorTypes::Light ? Hunters_Tent : Blacksmith;
-        default: return Mystic;
-    }
-}
 
 bool IsFreeFromTheStart(CompanionTypes type) {
     using enum CompanionTypes;
@@ -95,10 +80,10 @@ void CheckTownUpgrades(const Catalogue& catalogue, const Subject& upgrades) {
                    "MaxLevel is out of range");
         it.Require(first != second && IsOneOf(first, {Wood, Stone, Gems}) && IsOneOf(second, {Wood, Stone, Gems}),
                    "must cost two of wood, stone and gems");
-        for (const ItemBase& item : catalogue.itemBases) {
-            if (SellerOf(item) != upgrade.Name) continue;
-            it.Entry(item.Name).Require(item.buildingLevelToUnlock <= upgrade.MaxLevel,
-                                        "needs a level that cannot be built");
+        if (const auto building = EnumFromNumber<Buildings>(IndexOf(upgrade.Name))) {
+            const int needed = HighestLevelNeeded(*building, catalogue.itemBases);
+            it.Require(upgrade.MaxLevel >= needed, "an item needs a level that cannot be built");
+            it.Require(upgrade.MaxLevel <= needed, "the last level lists no new item");
         }
     }
 }

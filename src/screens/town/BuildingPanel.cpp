@@ -24,7 +24,7 @@ void DrawHeader(Gui& gui, Rect area, const PlayerData& progress, UnlockBuilding&
     if (const std::optional<Price> price = building.UpgradePrice()) {
         DrawCosts(gui, area.Centered(area.w, 64), progress, *price);
     } else {
-        gui.Text(area, "Any further levels are bought in the Town Hall.",
+        gui.Text(area, building.ListsWholeFamily() ? "Fully built." : "Further levels are bought in the Town Hall.",
                  {.size = theme::kSmallText, .color = theme::kQuiet});
     }
     if (gui.Button("building.upgrade", button, "Upgrade",
