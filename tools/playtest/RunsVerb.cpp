@@ -1,11 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "backends/content/CatalogueLoader.h"
 #include "playtest/Verbs.h"
 #include "playtest/runs/Batch.h"
+#include "playtest/runs/InParallel.h"
 #include "playtest/runs/Report.h"
 
 namespace ninefold {
@@ -48,7 +48,7 @@ void Play(const RunsOptions& options) {
 void AddRunsVerb(CLI::App& app) {
     const auto options = std::make_shared<RunsOptions>();
     BatchOptions& batch = options->batch;
-    batch.threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    batch.threads = CoreCount();
 
     CLI::App& verb = *app.add_subcommand("runs", "Bots play whole runs, checked after every action");
     AddSeedsOption(verb, batch.seeds);

@@ -26,6 +26,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Ninefold without a player");
     app.require_subcommand(1);
     ninefold::AddRunsVerb(app);
+    ninefold::AddMonkeyVerb(app);
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';

@@ -1,9 +1,7 @@
 #include "playtest/runs/Batch.h"
 
-#include <atomic>
-#include <thread>
-
 #include "playtest/bots/TownShopper.h"
+#include "playtest/runs/InParallel.h"
 #include "town/TownScene.h"
 
 namespace ninefold {
@@ -35,14 +33,9 @@ Career PlayCareer(const Catalogue& catalogue, MemoryFiles files, int seed, const
 std::vector<Career> PlayBatch(const Catalogue& catalogue, const BatchOptions& options) {
     const MemoryFiles files = FilesOf(options.profile, catalogue);
     std::vector<Career> careers(options.seeds.Count());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < careers.size(); index = next++)
-            careers[index] = PlayCareer(catalogue, files, options.seeds.first + static_cast<int>(index), options);
-    };
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < options.threads; ++thread) threads.emplace_back(work);
-    threads.clear();  // waits for them
+    InParallel(careers.size(), options.threads, [&](std::size_t index) {
+        careers[index] = PlayCareer(catalogue, files, options.seeds.first + static_cast<int>(index), options);
+    });
     return careers;
 }
 
