@@ -115,11 +115,13 @@ PotionUse ChoosePotion(const RunScene& scene) {
         return {};
     const bool drinkingEnrages = std::ranges::any_of(
         combat.GetEnemies(), [](const Enemy* enemy) { return enemy->GetEnemyTalent(EnemyTalentNames::potion_enrage); });
+    const bool needsDrink =
+        scene.hero.talents.Owned(TalentNames::drinking_problem) && combat.player.HealthFraction() < 0.5F;
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         if (!isPotion(slots[slot])) continue;
         const auto* effect = std::ranges::find(kPotionEffects, slots[slot]->PotionType, &PotionEffect::type);
         const bool useful = effect->thrown ? !combat.selectedEnemy->HasBuff(effect->buff)
-                                           : !drinkingEnrages && !combat.player.HasBuff(effect->buff);
+                                           : needsDrink || (!drinkingEnrages && !combat.player.HasBuff(effect->buff));
         if (useful) return {slot, effect->thrown};
     }
     return {};

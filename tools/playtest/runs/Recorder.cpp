@@ -12,6 +12,8 @@ Recorder::Recorder(RunScene& scene, RunRecord& record)
           record_.digest.Add(hit.damage);
           NoteUnits();
       })),
+      // Some buffs last only for one swing.
+      unitMoved_(scene.combat.visuals.Animated.Connect([this](const Unit&, Animations) { NoteUnits(); })),
       achieved_(scene.game.achievements.LevelGained.Connect(
           [this](const Achievement& achievement, int) { record_.seen.insert(&achievement); })) {}
 

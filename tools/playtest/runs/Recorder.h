@@ -27,6 +27,7 @@ private:
     RunRecord& record_;
     bool fighting_ = false;
     Connection unitHit_;
+    Connection unitMoved_;
     Connection achieved_;
 };
 

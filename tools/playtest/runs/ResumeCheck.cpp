@@ -74,7 +74,6 @@ Facts FactsOf(const RunScene& scene, bool withNumbers) {
     Facts facts{{"potion cooldown", scene.healingPotion.Cooldown()},
                 {"level", scene.levels.CurrentLevel().ID},
                 {"boss killed", scene.road.Bosskilled()},
-                {"secret level on offer", scene.road.ShowsSecretLevelButton()},
                 {"score", scene.statistics.CalculatePlayerScore()},
                 {"class", static_cast<int>(scene.skills.CurrentClass())}};
     if (withNumbers) AddNumbers(facts, scene);
@@ -121,6 +120,8 @@ std::string FindResumeDifference(const RunScene& saved, const RunScene& resumed)
     if (saved.inventory.Purse() != resumed.inventory.Purse()) return "the purse changed";
     if (saved.skills.Tracks() != resumed.skills.Tracks()) return "the skills' progress changed";
     if (!SameRooms(saved.map.Map(), resumed.map.Map())) return "the map changed";
+    // The offer is worked out afresh, so a secret found after the boss can open it.
+    if (saved.road.ShowsSecretLevelButton() && !resumed.road.ShowsSecretLevelButton()) return "the secret level closed";
     if (LastingProgress(saved.game) != LastingProgress(resumed.game)) return "the lasting progress changed";
     const bool withNumbers = HoldsHerosNumbers(saved);
     return Difference(FactsOf(saved, withNumbers), FactsOf(resumed, withNumbers));
