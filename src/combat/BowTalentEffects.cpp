@@ -65,8 +65,10 @@ void DoubleArrow(const Cast& cast, Attack attack) {
         std::erase(targets, target);
         Loose(cast, target);
         LandArrow(cast, target, attack);
+        return target;
     };
-    shootOne();
+    const Enemy* first = shootOne();
+    if (crowd) cast.Show(Effects::Arrow, first);
     if (!targets.empty()) shootOne();
 }
 

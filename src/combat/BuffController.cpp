@@ -50,10 +50,10 @@ BuffController::BuffController(const Catalogue& catalogue, GameEvents& events, R
 }
 
 BuffPtr BuffController::ApplyBuffOnUnit(Unit* caster, Unit* target, BuffType type, const BuffTerms& terms) {
-    if (!target || target->Dead || IsImmune(*target, type)) return nullptr;
+    if (!target || IsImmune(*target, type)) return nullptr;
     if (caster && caster->IsHero()) CountTowardsAchievements(type);
     const BuffBase* base = templates_[type];
-    if (!base || Refuses(*target, *base)) return nullptr;
+    if (!base || target->Dead || Refuses(*target, *base)) return nullptr;
 
     BuffPtr buff = Attach(*target, {.Base = base,
                                     .Type = type,

@@ -21,6 +21,22 @@ bool IsLivingEnemy(const Unit* unit) {
     return !unit->Dead && !unit->IsHero();
 }
 
+int ReducedManaCost(const CombatController& combat, const Talent& talent) {
+    int cost = talent.ManaCost();
+    if (talent.SpecialType == SpecialTypes::Shot)
+        cost -= cost * combat.hero.talents.GetTalentValue(TalentNames::shooting_gloves) / 100;
+    return AddPercent(cost, -combat.player.ManaCostReduction.Value());
+}
+
+int WithManaBurn(const Player& player, int cost) {
+    return player.HasBuff(BuffType::mana_burn) ? SaturatingMultiply(cost, 2) : cost;
+}
+
+// Deliberate: the hero must have the whole cost, though no more than the cap is paid.
+bool LacksMana(const CombatController& combat, const Talent& talent) {
+    return combat.player.CurrentMana() < WithManaBurn(combat.player, ReducedManaCost(combat, talent));
+}
+
 }  // namespace
 
 CombatController::CombatController(MainGameController& mainGame, Scheduler& scheduler, HeroState& heroState,
@@ -68,13 +84,12 @@ void CombatController::EnemySelected(const Enemy& enemy) {
 }
 
 bool CombatController::CanCast(const Talent& talent) const {
-    if (!IsHeroTurnOpen() || !CanTalentBeUsedWithCurrentWeapon(talent) || player.CurrentMana() < GetManaCost(talent))
-        return false;
+    if (!IsHeroTurnOpen() || !CanTalentBeUsedWithCurrentWeapon(talent) || LacksMana(*this, talent)) return false;
     return talent.talentName != TalentNames::execute || selectedEnemy->HealthFraction() <= kExecuteHealth;
 }
 
 bool CombatController::CanTalentBeUsed(const Talent& talent) const {
-    if (IsHeroTurnOpen() && CanTalentBeUsedWithCurrentWeapon(talent) && player.CurrentMana() < GetManaCost(talent))
+    if (IsHeroTurnOpen() && CanTalentBeUsedWithCurrentWeapon(talent) && LacksMana(*this, talent))
         visuals.CreateCombatText("Need mana!", player, CColors::NoMana);
     return CanCast(talent);
 }
@@ -92,11 +107,7 @@ bool CombatController::CanTalentBeUsedWithCurrentWeapon(const Talent& talent) co
 }
 
 int CombatController::GetManaCost(const Talent& talent) const {
-    int cost = talent.ManaCost();
-    if (talent.SpecialType == SpecialTypes::Shot)
-        cost -= cost * hero.talents.GetTalentValue(TalentNames::shooting_gloves) / 100;
-    cost = std::clamp(AddPercent(cost, -player.ManaCostReduction.Value()), 0, kMaxManaCost);
-    return player.HasBuff(BuffType::mana_burn) ? 2 * cost : cost;
+    return WithManaBurn(player, std::clamp(ReducedManaCost(*this, talent), 0, kMaxManaCost));
 }
 
 void CombatController::TalentUsed(Talent& talent) {

@@ -86,8 +86,10 @@ void DamageUnit(CombatController& combat, Unit* target, Unit& attacker, Attack& 
     Enemy* const victim = target->AsEnemy();  // null also when the hero's own hellfire hits the hero
     Enemy* const assailant = attacker.AsEnemy();
 
-    if (!assailant) ApplyPlayerDamageModifiers(combat, *target, attack);
-    if (victim) ApplyOnEnemyDamagedEffects(combat, *victim, attack);
+    if (!assailant) {
+        ApplyPlayerDamageModifiers(combat, *target, attack);
+        ApplyOnEnemyDamagedEffects(combat, victim, attack);
+    }
     int damage = ReduceDamageFromResists(*target, attack, ReduceDamageFromArmor(combat, *target, attacker, attack));
     if (victim) damage = ApplyJewelleryEffects(combat, *victim, attack, damage);
     damage = TakeOnShieldOrHealth(combat, *target, damage);

@@ -36,8 +36,9 @@ void CountKill(CombatController& combat, const Enemy& enemy) {
 
 void ExplodeCorpse(CombatController& combat, const Enemy& corpse, const Talent& talent) {
     combat.visuals.CreateVisualEffect(Effects::ExplodingCorpses, corpse);
-    for (Enemy* enemy : combat.GetEnemies()) {
-        if (enemy->Dead) continue;
+    // Corpses are still listed, and deliberately take a roll for the hit that they ignore.
+    for (Unit* enemy : std::vector(combat.aliveUnits)) {
+        if (enemy->IsHero()) continue;
         const int damage = ApplyAbilityPowerToDamage(combat, talent.PrimaryValue(), talent.APScalling);
         HitByHero(combat, enemy, RollAttack(combat, combat.player, damage, DamageAttributes::Shadow));
     }

@@ -42,15 +42,16 @@ bool ComesFrom(const CombatController& combat, const Attack& attack, TalentNames
 
 }  // namespace
 
-void ApplyOnEnemyDamagedEffects(CombatController& combat, Enemy& target, const Attack& attack) {
+void ApplyOnEnemyDamagedEffects(CombatController& combat, Enemy* target, const Attack& attack) {
     if (attack.Stunning)
-        Afflict(combat, &target, BuffType::stun, {.level = 1, .duration = 1, .source = Source::Unique()});
+        Afflict(combat, target, BuffType::stun, {.level = 1, .duration = 1, .source = Source::Unique()});
     if (attack.Critical) ApplyCriticalEffects(combat);
+    if (!target) return;
     switch (attack.DamageAttribute) {
         case DamageAttributes::Fire:
-            ApplyThermalShock(combat, target, BuffType::slow);
-            return ApplyBlaze(combat, target);
-        case DamageAttributes::Ice: return ApplyThermalShock(combat, target, BuffType::burn);
+            ApplyThermalShock(combat, *target, BuffType::slow);
+            return ApplyBlaze(combat, *target);
+        case DamageAttributes::Ice: return ApplyThermalShock(combat, *target, BuffType::burn);
         case DamageAttributes::Holy: return DivineFlashProc(combat);
         default: return;
     }

@@ -29,7 +29,8 @@ Routine ChannelBolts(CombatController& combat, BoltStorm storm, int damage) {
     ++combat.state.channelledSpells;
     for (int i = 0; i < storm.bolts; ++i) {
         co_await combat.clock.Wait(storm.pause);
-        if (combat.player.Dead || !combat.FrontEnemy()) break;
+        if (combat.player.Dead) break;
+        // A bolt with nobody left to hit deliberately takes its roll too.
         const Attack attack = RollAttack(combat, combat.player, damage, storm.attribute);
         Enemy* target = combat.RandomEnemy();
         combat.visuals.CreateVisualEffect(storm.visual, combat.player, target, {storm.pathStrength, true});

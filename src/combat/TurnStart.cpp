@@ -8,9 +8,9 @@ namespace ninefold {
 namespace {
 
 // Gives the damage as the carrier's debuffs raised it, before its resists.
+// The ticks after a lethal one are deliberately still rolled, and a drain still heals its caster.
 int Tick(CombatController& combat, Unit& carrier, const Buff& buff, int damage, DamageAttributes attribute,
          const AttackTerms& terms = {}) {
-    if (carrier.Dead) return 0;
     Attack attack =
         buff.Caster ? RollAttack(combat, *buff.Caster, damage, attribute, terms) : Attack{damage, attribute};
     DamageUnit(combat, &carrier, attack);

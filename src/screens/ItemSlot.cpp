@@ -8,8 +8,7 @@
 namespace ninefold {
 namespace {
 
-constexpr EnumArray<SpecialItemTypes, std::string_view> kSpecialBadges{
-    {"", "ui/badge_ancient", "ui/badge_cursed", "ui/badge_primal"}};
+constexpr EnumArray<SpecialItemTypes, std::string_view> kSpecialBadges{{"", "ui/badge_ancient", "ui/badge_cursed", ""}};
 constexpr std::array kGlowByLevel = {0.0F, 0.6F, 0.7F, 0.8F, 0.9F, 1.0F};
 constexpr float kSecondsPerGlow = 2.4F;
 
@@ -27,7 +26,8 @@ std::vector<Color> GlowColors(const Item& item) {
 void DrawBadges(Gui& gui, const Rect& slot, const Item& item) {
     const float size = std::clamp(slot.w * 0.33F, 40.0F, 60.0F);
     Rect column = slot.Inset(3).RightPart(size);
-    if (item.SpecialType != SpecialItemTypes::None) gui.Sprite(column.CutTop(size), kSpecialBadges[item.SpecialType]);
+    if (const std::string_view badge = kSpecialBadges[item.SpecialType]; !badge.empty())
+        gui.Sprite(column.CutTop(size), badge);
     if (item.Augmentation) gui.Sprite(column.CutTop(size), "ui/badge_augment");
 }
 

@@ -110,6 +110,10 @@ TEST_F(Damage, TicksHurtTheCarrierAndDrainsHealOnlyACaster) {
     OnTurnBegin(combat, Foe(0));
     EXPECT_EQ(DamageTo(0), 30 + 7 + 4 + 100);
     EXPECT_EQ(player.CurrentHealth(), 57);
+
+    Foe(0).SetCurrentHealth(1);
+    OnTurnBegin(combat, Foe(0));
+    EXPECT_EQ(player.CurrentHealth(), 64) << "a drain heals even after the bleed has killed";
 }
 
 TEST_F(Damage, ShatteredSoulAndTheSpreadTalismanDoNotFeedEachOther) {
@@ -134,13 +138,17 @@ TEST_F(Damage, HarvesterDoesNotHarvestTheHealsThatItCauses) {
 TEST_F(Damage, HellfireOnTheHeroSetsOffNothingMeantForEnemies) {
     Learn(TalentNames::blaze, 5);
     Learn(TalentNames::freezing_potion, 5, 100);
+    Learn(TalentNames::critical_mind, 4);
+    player.BaseCriticalChance.SetBaseValue(100);
+    player.SetCurrentMana(0);
     Fight();
     Cast(Learn(TalentNames::fire_trap, 50));
     Cast(Learn(TalentNames::hellfire, 100, 30));
     EXPECT_EQ(player.CurrentHealth(), 70);
     ASSERT_EQ(player.buffs.size(), 1U);
     EXPECT_EQ(player.buffs[0]->Type, BuffType::fire_trap);
-    EXPECT_EQ(game.DamageDealt, 10);
+    EXPECT_EQ(game.DamageDealt, 20);
+    EXPECT_EQ(player.CurrentMana(), 2 * 4) << "it is a critical hit all the same";
 }
 
 TEST_F(Damage, SoulkeeperSavesTheHeroOncePerLevelEvenFromHellfire) {

@@ -1,3 +1,4 @@
+#include "combat/DamagePipeline.h"
 #include "model/Consumables.h"
 #include "support/Arena.h"
 
@@ -193,6 +194,36 @@ TEST_F(Actions, ACastNeedsItsWeaponAndItsMana) {
     EXPECT_FALSE(combat.CanCast(shot));
     EXPECT_FALSE(combat.CanTalentBeUsed(shot));
     EXPECT_EQ(shown, "Need mana!");
+}
+
+TEST_F(Actions, ACostAboveTheCapIsNeededInFullButNotPaidInFull) {
+    Fight();
+    Talent& talent = Learn(spark, 100);
+    talent.ManaCosts = {700};
+    player.BaseMaxMana.SetBaseValue(700);
+    player.SetCurrentMana(699);
+    EXPECT_FALSE(combat.CanCast(talent));
+    player.SetCurrentMana(700);
+    Cast(talent);
+    EXPECT_EQ(player.CurrentMana(), 100);
+}
+
+TEST(Talents, HitsOnNobodyStillTakeTheirDraws) {
+    const auto drawsOf = [](TalentNames name, auto act) {
+        Arena arena;
+        arena.Fight({Dummy(5)});
+        Random mirror = arena.game.random;
+        act(arena, arena.Learn(name, 100));
+        arena.clock.RunUntilIdle();
+        const int next = arena.game.random.Range(0, 1 << 30);
+        int draws = 0;
+        while (mirror.Range(0, 1 << 30) != next) ++draws;
+        return draws;
+    };
+    // The damage, a critical roll for each of twelve bolts, and the first one's target and dodge.
+    EXPECT_EQ(drawsOf(shadow_wrath, [](Arena& arena, Talent& talent) { arena.Cast(talent); }), 1 + 12 + 2);
+    EXPECT_EQ(drawsOf(exploding_corpses, [](Arena& arena, Talent&) { HitPlainly(arena.combat, &arena.Foe(0), {5}); }),
+              1);
 }
 
 TEST_F(Actions, WeaponSharesRoundHalvesToEvenAndAddAbilityPower) {

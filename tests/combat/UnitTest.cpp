@@ -127,6 +127,12 @@ TEST_F(Buffs, ResistedDebuffsStillCountTowardsAchievements) {
     EXPECT_FALSE(Put(Foe(0), BuffType::slow, 10, &player));
     EXPECT_TRUE(Put(Foe(0), BuffType::armor, 10, &player));
     EXPECT_EQ(freezes, 1);
+
+    Foe(0).SetCurrentHealth(1);
+    Cast(Learn(TalentNames::blizzard, 100));
+    EXPECT_EQ(freezes, 1) << "a talent skips the enemy that it has killed";
+    EXPECT_FALSE(Put(Foe(0), BuffType::slow, 10, &player));
+    EXPECT_EQ(freezes, 2);
 }
 
 TEST_F(Buffs, EveryTypeLeavesNoTraceAndCanBeRemovedTwice) {
