@@ -24,6 +24,7 @@ public:
     void Resize(int width, int height);
     Vec2 FromPixels(Vec2 pixel) const { return (pixel - corner_) * (1 / scale_); }
     const Drawings& AllDrawings() const { return drawings_; }
+    std::size_t ShapesShown() const { return frame_.size(); }
 
     // Brings the pixels up to the last frame shown, and gives the rectangles that changed.
     std::vector<Rect> Render();
