@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace ninefold {
 namespace {
@@ -13,13 +14,6 @@ constexpr int kMeasuringSize = 128;
 // Sizes are whole points; at this resolution a point is an eighth of a pixel.
 constexpr int kPointsPerPixel = 8;
 constexpr int kDotsPerInch = 72 / kPointsPerPixel;
-
-Owned<TTF_Font, TTF_CloseFont> Open(const std::filesystem::path& file, int hinting) {
-    Owned<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(file.c_str(), kMeasuringSize));
-    if (!font) throw std::runtime_error("cannot read the font " + file.string());
-    TTF_SetFontHinting(font.get(), hinting);
-    return font;
-}
 
 struct Piece {
     std::string text;
@@ -48,10 +42,30 @@ Fonts::Library::~Library() {
     TTF_Quit();
 }
 
+// Read from its file, a font would seek for every glyph.
+Fonts::Face::Face(const std::filesystem::path& file) {
+    std::size_t size = 0;
+    bytes.reset(SDL_LoadFile(file.c_str(), &size));
+    const auto open = [&](int hinting) {
+        Owned<TTF_Font, TTF_CloseFont> font(
+            TTF_OpenFontRW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), SDL_TRUE, kMeasuringSize));
+        if (!font) throw std::runtime_error("cannot read the font " + file.string());
+        TTF_SetFontHinting(font.get(), hinting);
+        return font;
+    };
+    measuring = open(TTF_HINTING_NONE);
+    rendering = open(TTF_HINTING_LIGHT_SUBPIXEL);
+}
+
+// Setting a size, even the same one, throws away the glyphs rendered so far.
+TTF_Font* Fonts::Face::AtSize(float pixelSize) {
+    const int wanted = static_cast<int>(std::lround(pixelSize * kPointsPerPixel));
+    if (std::exchange(points, wanted) != wanted) TTF_SetFontSizeDPI(rendering.get(), points, kDotsPerInch, kDotsPerInch);
+    return rendering.get();
+}
+
 Fonts::Fonts(const std::filesystem::path& folder) {
-    for (const char* file : kFiles) {
-        faces_.push_back({Open(folder / file, TTF_HINTING_NONE), Open(folder / file, TTF_HINTING_LIGHT_SUBPIXEL)});
-    }
+    for (const char* file : kFiles) faces_.emplace_back(folder / file);
 }
 
 float Fonts::Width(std::string_view text, Font font) const {
@@ -71,9 +85,7 @@ Fonts::Lettering Fonts::Render(const std::string& text, Font font, float pixelSi
     int above = 0;
     int below = 0;
     for (const Piece& piece : Pieces(text, font)) {
-        TTF_Font* face = faces_[piece.face].rendering.get();
-        TTF_SetFontSizeDPI(face, static_cast<int>(std::lround(pixelSize * kPointsPerPixel)), kDotsPerInch,
-                           kDotsPerInch);
+        TTF_Font* face = faces_[piece.face].AtSize(pixelSize);
         Surface surface(TTF_RenderUTF8_Blended(face, piece.text.c_str(), {255, 255, 255, 255}));
         if (!surface) continue;  // Text with no width renders as nothing.
         const int baseline = TTF_FontAscent(face);

@@ -31,8 +31,13 @@ private:
     };
     // Measuring has a size of its own, so that lines break alike in every window.
     struct Face {
+        explicit Face(const std::filesystem::path& file);
+        TTF_Font* AtSize(float pixelSize);
+
+        Owned<void, SDL_free> bytes;
         Owned<TTF_Font, TTF_CloseFont> measuring;
         Owned<TTF_Font, TTF_CloseFont> rendering;
+        int points = 0;  // Of `rendering`.
     };
 
     Library library_;
