@@ -12,10 +12,11 @@ constexpr float kDeveloperStrength = 100;
 
 Game::Game(const Catalogue& catalogue, const Platform& platform, const Config& config)
     : wallClock_(platform.wallClock),
+      canvas_(platform.canvas),
       gui_(platform.canvas),
       state_(catalogue, platform.files),
       online_(state_, platform.http, platform.accounts, platform.analytics),
-      town_(std::make_unique<TownScene>(state_, wallClock_, &online_)),
+      town_(NewTown()),
       audio_(state_, platform.audio),
       townServices_{settings_,
                     {platform.links, config.chat},
@@ -38,13 +39,23 @@ void Game::Frame(const Input& input, Duration elapsed) {
 
     // Scenes change between frames, when nothing of theirs is running.
     if (town_ && town_->hub.WantsRun()) EnterRun();
-    if (kDeveloperKeys && run_) UseDeveloperKeys();
-    if (run_ && run_->ui.WantsTown()) EnterTown();
+    if (kDeveloperKeys && Run()) UseDeveloperKeys();
+    if (Run() && run_->ui.WantsTown()) EnterTown();
 }
 
 void Game::TownFrame(Duration elapsed) {
     town_->clock.Advance(elapsed);
     DrawTownScreen(gui_, *town_, townServices_);
+    if (town_->hub.CurrentPanel() == TownPanels::Loading) PreloadRun();
+}
+
+// Behind the loading screen the run stands still and is drawn unseen, until the canvas has all of its pictures.
+void Game::PreloadRun() {
+    if (!std::exchange(loading_, true)) StartRun();
+    if (!run_) return;
+    const auto unseen = gui_.Preloading();
+    runScreen_->Draw(gui_);
+    gui_.BlockBelow();
 }
 
 void Game::RunFrame(Duration elapsed) {
@@ -58,19 +69,30 @@ void Game::UseDeveloperKeys() {
     if (gui_.KeyPressed('r')) EnterTown();
 }
 
-void Game::EnterRun() {
-    town_.reset();
+void Game::StartRun() {
     run_ = RunScene::Start(state_);
-    if (!run_) return EnterTown();
+    if (!run_) return;
     runScreen_ = std::make_unique<RunScreen>(*run_, RunServices{settings_, townServices_.chat});
     runEnded_ = run_->RunEnded.Connect(std::bind_front(&OnlineServices::AddScore, &online_));
     gameOver_ = run_->GameOver.Connect([this](const HeroState& hero) { online_.analytics.RegisterGameOver(hero); });
 }
 
+void Game::EnterRun() {
+    town_.reset();
+    loading_ = false;
+    if (!run_) EnterTown();
+}
+
 void Game::EnterTown() {
     runScreen_.reset();
     run_.reset();
-    town_ = std::make_unique<TownScene>(state_, wallClock_, &online_);
+    town_ = NewTown();
+}
+
+std::unique_ptr<TownScene> Game::NewTown() {
+    auto town = std::make_unique<TownScene>(state_, wallClock_, &online_);
+    town->hub.loadStep = [this] { return loading_ ? canvas_.Preloaded() : 0; };
+    return town;
 }
 
 }  // namespace ninefold

@@ -39,22 +39,27 @@ public:
     OnlineServices& Online() { return online_; }
     // One of the two is null.
     TownScene* Town() { return town_.get(); }
-    RunScene* Run() { return run_.get(); }
+    RunScene* Run() { return town_ ? nullptr : run_.get(); }
 
 private:
     void TownFrame(Duration elapsed);
     void RunFrame(Duration elapsed);
     void UseDeveloperKeys();
+    void PreloadRun();
+    void StartRun();
     void EnterRun();
     void EnterTown();
+    std::unique_ptr<TownScene> NewTown();
 
     const WallClock& wallClock_;
+    const Canvas& canvas_;
     Gui gui_;
     MainGameController state_;
     OnlineServices online_;
     std::unique_ptr<TownScene> town_;  // Loads the progress, and so comes before the audio.
     std::unique_ptr<RunScene> run_;
     std::unique_ptr<RunScreen> runScreen_;
+    bool loading_ = false;  // The run has been started, and the town still shows the loading screen.
     Connection runEnded_;
     Connection gameOver_;
     AudioManager audio_;

@@ -44,6 +44,7 @@ void Play(const Options& options) {
     RasterCanvas canvas(share / "assets", 1, 1);
     Window window(canvas, options.windowSize.first, options.windowSize.second);
     SdlAudio audio(share / "assets");
+    const Connection minimised = window.HiddenChanged.Connect([&](bool hidden) { audio.PauseMusic(hidden); });
     SdlLinks links;
     const SystemClock clock;
 

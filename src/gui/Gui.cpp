@@ -76,7 +76,7 @@ std::vector<std::string> Gui::Texts() const {
     std::optional<Vec2> lineEnd;
     for (const DrawCommand& command : frame_) {
         const auto* label = std::get_if<shape::Label>(&command.shape);
-        if (!label) continue;
+        if (!label || command.preload) continue;
         // Runs of different colours read as one line.
         if (!lineEnd || (command.transform.origin - *lineEnd).Length() > 0.1f) lines.emplace_back();
         lines.back() += label->text;

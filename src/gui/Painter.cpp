@@ -40,10 +40,16 @@ Painter::Scope Painter::Faded(float opacity) {
     return scope;
 }
 
+Painter::Scope Painter::Preloading() {
+    Scope scope(*this);
+    state_.preload = true;
+    return scope;
+}
+
 void Painter::Add(Shape shape, const Transform& place, float alpha, bool additive) {
     alpha = std::min(alpha, 1.0f) * state_.alpha;
     if (alpha <= 0 || state_.clip.Empty()) return;
-    frame_.push_back({std::move(shape), state_.transform * place, state_.clip, alpha, additive});
+    frame_.push_back({std::move(shape), state_.transform * place, state_.clip, alpha, additive, state_.preload});
 }
 
 void Painter::Box(const Rect& rect, const BoxStyle& style) {

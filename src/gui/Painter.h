@@ -20,6 +20,7 @@ class Painter {
         Rect clip;
         float alpha = 1;
         int scroller = -1;  // The control that scrolls what is being drawn.
+        bool preload = false;
     };
 
 public:
@@ -48,6 +49,8 @@ public:
     Scope Moved(Vec2 by) { return Transformed(Transform::Move(by)); }
     Scope Zoomed(float factor, Vec2 about) { return Transformed(Transform::Scale({factor, factor}, about)); }
     Scope Faded(float opacity);
+    // What is drawn does not show, but will be quick to draw later.
+    Scope Preloading();
 
     void Fill(const Rect& rect, Color color, float radius = 0) { Box(rect, {.fill = color, .radius = radius}); }
     void Box(const Rect& rect, const BoxStyle& style);

@@ -20,6 +20,8 @@ public:
     // At size 1, whatever the window's resolution.
     virtual float TextWidth(std::string_view text, Font font) const = 0;
     virtual void Show(const DrawList& frame) = 0;
+    // How much of what it was asked to preload is ready, from 0 to 1.
+    virtual float Preloaded() const { return 1; }
 };
 
 }  // namespace ninefold

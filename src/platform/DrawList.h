@@ -68,6 +68,7 @@ struct DrawCommand {
     Rect clip;
     float alpha = 1;
     bool additive = false;
+    bool preload = false;  // Not shown: the canvas only gets ready to draw it, when it has time.
 };
 
 // One frame, back to front.

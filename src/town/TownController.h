@@ -55,7 +55,7 @@ public:
     // The run scene may take over.
     bool WantsRun() const { return loadProgress_ >= 1; }
 
-    // Called once a frame behind the loading screen: prepares a little more of the run and says how much is ready.
+    // Called once a frame behind the loading screen: says how much of the run is ready.
     std::function<float()> loadStep = [] { return 1.0F; };
 
     // The monument opens only for a player who is signed in.

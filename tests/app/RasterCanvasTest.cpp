@@ -71,6 +71,21 @@ TEST(RasterCanvas, AShapeZoomedToNothingDoesNotSpoilTheFrame) {
     EXPECT_EQ(canvas.Picture().Data()[0] & 0xffffff, 0xffffffU);
 }
 
+TEST(RasterCanvas, PreloadingComesToAnEndAndShowsNothing) {
+    RasterCanvas canvas = NewCanvas(1080, 1920);
+    DrawList frame;
+    for (const DrawingPart& layer : canvas.FindDrawing("levels/caves")->parts)
+        frame.push_back(
+            {.shape = shape::Picture{&layer.bitmap, {1080, 1200}}, .clip = {0, 0, 1080, 1920}, .preload = true});
+    canvas.Show({});
+    canvas.Render();
+    for (std::size_t frames = 0; frames < frame.size(); ++frames) {
+        canvas.Show(frame);
+        EXPECT_THAT(canvas.Render(), testing::IsEmpty());
+    }
+    EXPECT_EQ(canvas.Preloaded(), 1);
+}
+
 TEST(RasterCanvas, SaysWhichAssetIsMissing) {
     EXPECT_THAT([] { RasterCanvas("/nowhere", 1, 1); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/nowhere/manifest.json")));

@@ -10,6 +10,7 @@ int main() {
     if (!window) return EXIT_FAILURE;
     SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0x808080);
     SDL_UpdateWindowSurface(window);
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {}
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    }
     SDL_Quit();
 }

@@ -60,7 +60,8 @@ Fonts::Face::Face(const std::filesystem::path& file) {
 // Setting a size, even the same one, throws away the glyphs rendered so far.
 TTF_Font* Fonts::Face::AtSize(float pixelSize) {
     const int wanted = static_cast<int>(std::lround(pixelSize * kPointsPerPixel));
-    if (std::exchange(points, wanted) != wanted) TTF_SetFontSizeDPI(rendering.get(), points, kDotsPerInch, kDotsPerInch);
+    if (std::exchange(points, wanted) != wanted)
+        TTF_SetFontSizeDPI(rendering.get(), points, kDotsPerInch, kDotsPerInch);
     return rendering.get();
 }
 

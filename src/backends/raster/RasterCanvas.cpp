@@ -1,5 +1,6 @@
 #include "backends/raster/RasterCanvas.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "backends/raster/Manifest.h"
@@ -14,6 +15,7 @@ constexpr std::size_t kLeastStampBytes = 16 << 20;
 constexpr std::size_t kStampScreens = 3;
 // A box with more area than this is quicker to draw than it is worth keeping.
 constexpr float kLargestStampedBox = 60'000;
+constexpr std::chrono::milliseconds kPreloadTimePerFrame{10};
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -34,6 +36,12 @@ void SetMatrix(cairo_t* pen, const Transform& map) {
 bool HasArea(const Transform& map) {
     const float area = map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x;
     return std::abs(area) > 1e-4f && std::isfinite(area + map.origin.x + map.origin.y);
+}
+
+bool IsStamped(const Shape& shape) {
+    const auto* box = std::get_if<shape::Box>(&shape);
+    return box ? box->radial || box->size.x * box->size.y <= kLargestStampedBox
+               : !std::holds_alternative<shape::Path>(shape);
 }
 
 // The part of a shape that nothing shows through.
@@ -73,7 +81,14 @@ void RasterCanvas::Show(const DrawList& frame) {
     frame_.clear();
     frame_.push_back({shape::Box{.size = {everything.w, everything.h}, .fill = kLetterbox},
                       Transform::Move(everything.Corner()), everything});
-    std::ranges::copy_if(frame, std::back_inserter(frame_), HasArea, &DrawCommand::transform);
+    preloads_.clear();
+    for (const DrawCommand& command : frame) {
+        if (HasArea(command.transform)) (command.preload ? preloads_ : frame_).push_back(command);
+    }
+    if (preloads_.empty()) {
+        preloadsDone_ = 0;
+        preloadedShare_ = 1;
+    }
 }
 
 Transform RasterCanvas::ToPixels(const Transform& transform) const {
@@ -122,8 +137,19 @@ std::vector<Rect> RasterCanvas::Render() {
         Draw(pen.get(), frame_[index]);
         cairo_restore(pen.get());
     }
+    if (!preloads_.empty()) PreloadMore();
     stamps_.Trim();
     return damage_.Changed();
+}
+
+void RasterCanvas::PreloadMore() {
+    const auto deadline = std::chrono::steady_clock::now() + kPreloadTimePerFrame;
+    while (preloadsDone_ < preloads_.size() && std::chrono::steady_clock::now() < deadline) {
+        DrawCommand& command = preloads_[preloadsDone_++];
+        SnapToPixels(command);
+        if (IsStamped(command.shape)) stamps_.For(command.shape);
+    }
+    preloadedShare_ = std::min(static_cast<float>(preloadsDone_) / static_cast<float>(preloads_.size()), 1.0f);
 }
 
 void RasterCanvas::Draw(cairo_t* pen, const DrawCommand& command) {
@@ -131,8 +157,7 @@ void RasterCanvas::Draw(cairo_t* pen, const DrawCommand& command) {
     if (command.additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
     SetMatrix(pen, map);
     if (const auto* path = std::get_if<shape::Path>(&command.shape)) return Trace(pen, *path, command.alpha);
-    const auto* box = std::get_if<shape::Box>(&command.shape);
-    if (box && !box->radial && box->size.x * box->size.y > kLargestStampedBox) return Trace(pen, *box, command.alpha);
+    if (!IsStamped(command.shape)) return Trace(pen, std::get<shape::Box>(command.shape), command.alpha);
 
     const Stamp& stamp = stamps_.For(command.shape);
     map = Transform{command.transform.xAxis, command.transform.yAxis, map.origin} * Transform::Move(stamp.corner);

@@ -19,6 +19,7 @@ public:
     const Drawing* FindDrawing(std::string_view sprite) const override;
     float TextWidth(std::string_view text, Font font) const override { return fonts_.Width(text, font); }
     void Show(const DrawList& frame) override;
+    float Preloaded() const override { return preloadedShare_; }
 
     // In pixels. The canvas follows the shape as far as it may, and is letterboxed beyond that.
     void Resize(int width, int height);
@@ -35,6 +36,7 @@ private:
     Transform ToPixels(const Transform& transform) const;
     void SnapToPixels(DrawCommand& command) const;
     Damage::Mark MarkOf(const DrawCommand& command) const;
+    void PreloadMore();
     void Draw(cairo_t* pen, const DrawCommand& command);
 
     Drawings drawings_;
@@ -43,6 +45,9 @@ private:
     Damage damage_;
     Pixels pixels_{1, 1};
     DrawList frame_;
+    DrawList preloads_;
+    std::size_t preloadsDone_ = 0;
+    float preloadedShare_ = 1;  // Only rendering lowers it: a canvas that nobody sees keeps nobody waiting.
     Vec2 size_;
     Vec2 corner_;
     float scale_ = 1;

@@ -9,6 +9,8 @@ namespace {
 constexpr float kOutlineShare = 0.11f;
 constexpr int kOutlineCopies = 12;
 constexpr std::size_t kLargestKeptSource = 60'000;
+// A half-size file loads four times as fast, which is worth enlarging it by up to a tenth.
+constexpr int kHalfFilePercent = 55;
 
 std::uint64_t Key(const shape::Box& box) {
     return Hasher::Of(box.size, box.radius, box.fill, box.fillEnd, box.radial, box.edge, box.edgeWidth);
@@ -101,7 +103,7 @@ const Stamp& Stamps::For(const Shape& shape) {
 }
 
 Pixels Stamps::Scaled(const Bitmap& bitmap, int width, int height) {
-    const std::string& file = width <= bitmap.pixelWidth / 2 + 1 ? bitmap.halfFile : bitmap.file;
+    const std::string& file = width <= bitmap.pixelWidth * kHalfFilePercent / 100 + 1 ? bitmap.halfFile : bitmap.file;
     const std::uint64_t key = Hasher::Of(file);
     if (const Stamp* kept = Find(key)) return kept->pixels.Resized(width, height);
 

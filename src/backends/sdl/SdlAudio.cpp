@@ -55,4 +55,8 @@ void SdlAudio::SetVolume(std::string_view clip, float volume) {
     loaded.music ? Mix_VolumeMusic(level) : Mix_Volume(loaded.channel, level);
 }
 
+void SdlAudio::PauseMusic(bool paused) const {
+    if (open_) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
 }  // namespace ninefold

@@ -20,6 +20,7 @@ public:
 
     void Play(std::string_view clip, float volume, bool loop) override;
     void SetVolume(std::string_view clip, float volume) override;
+    void PauseMusic(bool paused) const;
 
 private:
     // A sound is held in memory and has a channel of its own; music is streamed.

@@ -71,7 +71,7 @@ Window::Window(RasterCanvas& canvas, int width, int height) : canvas_(canvas) {
 void Window::SetIcon() {
     constexpr int kIconSize = 128;
     if (const Drawing* icon = canvas_.FindDrawing("ui/icon")) {
-        const Pixels pixels = Pixels::Load(icon->whole.file, false).Resized(kIconSize, kIconSize);
+        const Pixels pixels = Pixels::Load(icon->whole.halfFile, false).Resized(kIconSize, kIconSize);
         SDL_SetWindowIcon(window_.get(), ViewOf(pixels, SDL_PIXELFORMAT_ARGB8888).get());
     }
 }
@@ -127,7 +127,8 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::HandleWindow(const SDL_WindowEvent& event) {
-    hidden_ = SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    const bool hidden = SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    if (std::exchange(hidden_, hidden) != hidden) HiddenChanged.Emit(hidden);
     exposed_ = true;
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.pointer.push_back({PointerEvent::Kind::Cancel});
 }

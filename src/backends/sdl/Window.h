@@ -6,6 +6,7 @@
 
 #include "backends/raster/RasterCanvas.h"
 #include "platform/Input.h"
+#include "platform/Signal.h"
 
 namespace ninefold {
 
@@ -20,6 +21,8 @@ public:
     Input TakeInput();
     void Present();
     bool Closed() const { return closed_; }
+
+    Signal<bool> HiddenChanged;
 
 private:
     struct Video {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kSeedsToTry = 5000;
 constexpr int kSeedsForVariety = 40;
+constexpr Duration kShortestBusyFight = 8s;  // enough frames for a 99th percentile
 
 RunRecord Play(int seed) {
     MemoryFiles files = Veteran().files;
@@ -46,6 +47,7 @@ BusyFight FindBusiestFight() {
         }
         return app.game.Run()->combat.player.Dead;
     });
+    std::erase_if(fights, [&](const auto& entry) { return frames[entry.first] * kHurriedFrame < kShortestBusyFight; });
     return std::ranges::max_element(fights, {}, [](const auto& entry) { return entry.second.shapesPerFrame; })->second;
 }
 

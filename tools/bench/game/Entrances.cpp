@@ -40,6 +40,7 @@ public:
         VisitTown();
         Autoplay autoplay(app_.game, seed);
         while (!autoplay.Over()) {
+            WatchNews();
             const bool acted = autoplay.Act();
             if (WatchNews()) continue;
             app_.game.Frame({}, kHurriedFrame);
@@ -108,7 +109,8 @@ private:
         Glance(run, [&] { run.passives.Open(); });
         Glance(run, [&] { run.unitDescription.ShowUnitInfoPanel(run.combat.player); });
         Glance(run, [&] { run.ui.ShowMenuPanel(); });
-        Glance(run, [&] { run.bracelet.OpenBraceletPanel(); }, [&] { run.bracelet.ShowTalismanInfo(0); });
+        Glance(
+            run, [&] { run.bracelet.OpenBraceletPanel(); }, [&] { run.bracelet.ShowTalismanInfo(0); });
         for (const int slot : {0, 1, 2, 3, SlotId(EquipmentSlots::MainHand), SlotId(EquipmentSlots::Armor)}) {
             const auto showItem = [&] { run.itemPanel.SlotClicked(slot); };
             Glance(run, showItem, [&] { run.comparePanel.Open(); });

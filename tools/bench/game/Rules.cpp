@@ -32,8 +32,8 @@ void BotRuns(benchmark::State& state) {
         MemoryFiles files = veteran;
         ++seed;
         const RunRecord record = PlayRun(Content(), files, seed, WeaponOfSeed(seed), {});
-        const bool fellToIt = record.bossesBeaten == kBossesBeforeTheFifth && record.fights.back().room == RoomTypes::Boss &&
-                              record.fights.back().lost;
+        const bool fellToIt = record.bossesBeaten == kBossesBeforeTheFifth &&
+                              record.fights.back().room == RoomTypes::Boss && record.fights.back().lost;
         reached += fellToIt || record.bossesBeaten > kBossesBeforeTheFifth;
     }
     state.counters["runs"] = {static_cast<double>(seed), benchmark::Counter::kIsRate};

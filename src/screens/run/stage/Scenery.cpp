@@ -1,5 +1,6 @@
 #include "screens/run/stage/Scenery.h"
 
+#include "gui/Tween.h"
 #include "screens/MoteLooks.h"
 
 namespace ninefold {
@@ -9,6 +10,9 @@ constexpr Vec2 kGroundMiddle{kCanvasWidth / 2, 1010};  // in the drawings
 constexpr float kOverscan = 1.04f;                     // so that a shake shows no edge
 constexpr float kMotesPerSecond = 5;
 constexpr int kWarmUpSeconds = 4;
+// New scenery fades in a layer at a time, so that no frame has to load more than one.
+constexpr float kLayerDelay = 0.05f;
+constexpr float kLayerFadeSeconds = 0.12f;
 
 constexpr std::array secretBGColors = {Color(0xff8f9a), Color(0xbe8fff), Color(0x8fffb4), Color(0xffc978)};
 
@@ -19,6 +23,9 @@ void Scenery::Draw(Gui& gui, const Rect& view, const Level& level, std::optional
         StreamMotes(particles_, level.ParticleSystem, view.TopPart(-view.y), kMotesPerSecond, seconds);
         particles_.Update(seconds);
     };
+    sinceChange_ += gui.DeltaTime();
+    if (level_ && (level_ != &level || secretTint_ != secretTint)) sinceChange_ = 0;
+    secretTint_ = secretTint;
     if (std::exchange(level_, &level) != &level) {
         particles_.Clear();
         for (int i = 0; i < kWarmUpSeconds; ++i) drift(1);
@@ -30,10 +37,15 @@ void Scenery::Draw(Gui& gui, const Rect& view, const Level& level, std::optional
     SpriteStyle style;
     if (secretTint)
         style = {.tint = secretBGColors[static_cast<std::size_t>(*secretTint) % secretBGColors.size()], .grey = true};
-    gui.PartAt(origin, level.Background, "far", scale, style);
-    gui.PartAt(origin + shake * 0.3f, level.Background, "mid", scale, style);
+    const auto drawLayer = [&](std::string_view part, float nearness) {
+        style.alpha = tween::Progress(sinceChange_, kLayerFadeSeconds, nearness * kLayerDelay);
+        if (style.alpha < 1) gui.KeepAwake();
+        gui.PartAt(origin + shake * (0.3f * nearness), level.Background, part, scale, style);
+    };
+    drawLayer("far", 0);
+    drawLayer("mid", 1);
     particles_.Draw(gui);
-    gui.PartAt(origin + shake * 0.6f, level.Background, "near", scale, style);
+    drawLayer("near", 2);
 }
 
 }  // namespace ninefold

@@ -19,6 +19,8 @@ public:
 private:
     Particles particles_;
     const Level* level_ = nullptr;
+    std::optional<int> secretTint_;
+    float sinceChange_ = 1;
 };
 
 }  // namespace ninefold
