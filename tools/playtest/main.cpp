@@ -27,6 +27,7 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
     ninefold::AddRunsVerb(app);
     ninefold::AddMonkeyVerb(app);
+    ninefold::AddScreensVerb(app);
     CLI11_PARSE(app, argc, argv);
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';

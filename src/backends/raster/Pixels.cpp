@@ -131,4 +131,10 @@ void Pixels::Tint(Color tint, bool grey) {
     cairo_surface_mark_dirty(Surface());
 }
 
+void Pixels::SavePng(const std::filesystem::path& file) const {
+    if (cairo_surface_write_to_png(Surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
 }  // namespace ninefold

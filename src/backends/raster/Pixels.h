@@ -37,6 +37,9 @@ public:
     Pixels Silhouette(Color color, int blur) const;
     void Tint(Color tint, bool grey);
 
+    // Throws std::runtime_error when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
 private:
     Owned<cairo_surface_t, cairo_surface_destroy> surface_;
 };

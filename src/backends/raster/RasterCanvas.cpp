@@ -170,9 +170,7 @@ void RasterCanvas::Draw(cairo_t* pen, const DrawCommand& command) {
 
 void RasterCanvas::SavePng(const std::filesystem::path& file) {
     Render();
-    if (cairo_surface_write_to_png(pixels_.Surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    pixels_.SavePng(file);
 }
 
 }  // namespace ninefold

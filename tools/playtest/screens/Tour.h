@@ -1,0 +1,46 @@
+#pragma once
+
+#include "driver/HeadlessGame.h"
+#include "playtest/screens/Album.h"
+
+namespace ninefold {
+
+struct Window {
+    int width = 0;
+    int height = 0;
+};
+
+// One game, walked from screen to screen. Every screen that it stops at is audited.
+class Tour {
+public:
+    Tour(const Catalogue& content, Album& album, const std::string& chapter, Window window);
+
+    // Each is followed by a wait for the panels to settle.
+    void Tap(std::initializer_list<std::string> controls);
+    // Audits the next frame.
+    void Check(std::string_view what);
+    // Keeps the next frame as a picture.
+    void Snap(std::string_view name);
+    // Taps, and keeps what that leads to.
+    void Visit(std::string_view name, std::initializer_list<std::string> controls = {});
+
+    // Everything in the town bought and earned, and on the shortest screen a notch as well.
+    void BecomeVeteran();
+    // From the town, by its buttons.
+    RunScene& StartRun();
+    // Puts a room of that kind on a map of its own, and taps it.
+    void Enter(RoomTypes type);
+    // Behind the screen's back.
+    void ClosePanels();
+
+    const Catalogue& catalogue;
+    HeadlessGame app;
+    GuiDriver& player = app.player;
+    MainGameController& state = app.game.State();
+
+private:
+    Album& album_;
+    std::string prefix_;
+};
+
+}  // namespace ninefold
