@@ -40,7 +40,7 @@ void Photograph(const ScreensOptions& options) {
             Tour tour(catalogue, album, chapter.name, window);
             try {
                 chapter.walk(tour);
-            } catch (const std::runtime_error& error) {
+            } catch (const std::exception& error) {
                 album.Report(error.what(), chapter.name);
             }
         }

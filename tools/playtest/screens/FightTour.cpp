@@ -11,6 +11,7 @@ void ClearStage(Tour& tour, RunScene& run) {
     for (Enemy* enemy : run.combat.GetEnemies()) run.combat.enemies.RemoveEnemy(*enemy);
     while (!run.combat.player.buffs.empty())
         BuffController::RemoveBuffFromUnit(run.combat.player, run.combat.player.buffs.back());
+    run.combat.InCombat = false;
     for (int frame = 0; frame < 12; ++frame) tour.app.game.Frame({}, 250ms);
 }
 
@@ -36,9 +37,11 @@ void TourPath(Tour& tour, RunScene& run) {
     run.map.SacrificialPath();
     run.combat.enemies.RestoreSacrificialPath(9);
     Fight(tour, run, RoomTypes::Sacrificial, "trio");
-    ClearStage(tour, run);
-    run.combat.enemies.CreateBoss(RoomTypes::Sacrificial, 1, SpecialNames::Beast);
-    run.combat.SelectNewEnemy();
+    LevelMap walked;
+    for (int room = 0; room < 10; ++room)
+        walked.Place({.Type = RoomTypes::Sacrificial, .Cleared = true, .Position = {room % 5, room / 5}});
+    run.map.LoadMap(walked);
+    Fight(tour, run, RoomTypes::Sacrificial, "beast");
     for (const BeasOfChaosTypes type : EnumValues<BeasOfChaosTypes>) {
         run.combat.FrontEnemy()->Beast->CurrentType = type;
         tour.player.Wait(1500ms);

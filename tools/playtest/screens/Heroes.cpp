@@ -48,8 +48,10 @@ void FillBag(RunScene& run) {
 }
 
 void FillLists(RunScene& run) {
-    for (const TalentNames name : EnumValues<TalentNames>) {
-        for (std::size_t rank = 0; rank <= IndexOf(name) % 3; ++rank) run.talents.SelectTalent(name);
+    for (const auto& tree : run.game.catalogue.allTalents) {
+        for (const TalentBase& talent : tree) {
+            for (int rank = 0; rank <= talent.ID % 3; ++rank) run.talents.SelectTalent(talent.talentName);
+        }
     }
     for (const EffectNames name : EnumValues<EffectNames>) run.runEffects.RestoreEffect(name);
     std::vector<int> talismans(kCarriedTalismanSlots);

@@ -10,6 +10,7 @@ namespace {
 // Opens and closes "PREFIX0", "PREFIX1" and so on.
 void OpenEach(Tour& tour, const std::string& prefix, const std::string& close) {
     for (int i = 0; tour.player.Find(prefix + std::to_string(i)); ++i) {
+        if (!tour.player.CanTap(prefix + std::to_string(i))) continue;
         tour.player.Tap(prefix + std::to_string(i));
         tour.Check(prefix + std::to_string(i));
         tour.player.Tap(close);
@@ -63,9 +64,11 @@ void CheckAugmentations(Tour& tour, RunScene& run) {
     const ItemPtr item = run.inventory.ItemAt(0);
     run.itemPanel.SlotClicked(0);
     run.itemPanel.AugmentationOnItemClicked();
-    for (const TalentNames name : EnumValues<TalentNames>) {
-        item->Augmentation = tour.catalogue.FindTalent(name);
-        tour.Check(NameOf(name));
+    for (const auto& tree : tour.catalogue.allTalents) {
+        for (const TalentBase& talent : tree) {
+            item->Augmentation = &talent;
+            tour.Check(talent.Name);
+        }
     }
     tour.ClosePanels();
 }

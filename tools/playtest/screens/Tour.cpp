@@ -19,6 +19,7 @@ Tour::Tour(const Catalogue& content, Album& album, const std::string& chapter, W
       prefix_(fmt::format("{}x{}/{}-", window.width, window.height, chapter)) {}
 
 void Tour::Tap(std::initializer_list<std::string> controls) {
+    player.Step();  // the tour may have changed things behind the screen's back
     for (const std::string& control : controls) {
         if (player.Find(control) && !player.CanTap(control)) album_.Report("cannot be tapped: " + control, prefix_);
         player.Tap(control);
