@@ -7,6 +7,7 @@
 
 #include "model/Numbers.h"
 #include "run/RunScene.h"
+#include "state/Progress.h"
 
 namespace ninefold {
 namespace {
@@ -64,9 +65,15 @@ bool HoldsHerosNumbers(const RunScene& scene) {
            std::ranges::all_of(scene.hero.talents.passiveTalentList, keepsRank);
 }
 
-// Resuming tells the achievements afresh where the hero's numbers stand.
-PlayerData LastingProgress(PlayerData progress) {
-    progress.AchievementsProgress.clear();
+// Resuming tells two achievements afresh where the hero's numbers stand, which can earn them a level.
+PlayerData LastingProgress(const MainGameController& game) {
+    PlayerData progress = static_cast<const PlayerData&>(game);
+    for (const Achievement& achievement : game.catalogue.achievements) {
+        if (achievement.Type != AchievementTypes::AbilityPower && achievement.Type != AchievementTypes::Thorns)
+            continue;
+        progress.AchievementsProgress[achievement.ID] = progress.AchievementsLevelsUnlocked[achievement.ID] = 0;
+        GrantRewards(progress, achievement);
+    }
     return progress;
 }
 
