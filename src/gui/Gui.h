@@ -40,9 +40,6 @@ public:
     bool Button(std::string_view name, const Rect& rect, std::string_view label, const ButtonOptions& options = {});
     // A framed square for an item or a talent. Glyphs are drawn as tiles.
     Touch Slot(std::string_view name, const Rect& rect, const SlotOptions& options = {});
-    // Square slots "NAME.0", "NAME.1"... across `rect`. Gives the one that was tapped or dropped on.
-    std::optional<std::pair<int, Touch>> SlotGrid(std::string_view name, const Rect& rect, int columns, int count,
-                                                  const std::function<SlotOptions(int)>& describe);
     // True when tapped; the caller flips the value.
     bool Toggle(std::string_view name, const Rect& rect, std::string_view label, bool on);
     // `value` runs from 0 to 1.

@@ -118,17 +118,6 @@ void Gui::SlotFace(const Rect& rect, const SlotOptions& options) {
     Text(inside.Inset(3).BottomPart(kBodyText), options.corner, style);
 }
 
-std::optional<std::pair<int, Touch>> Gui::SlotGrid(std::string_view name, const Rect& rect, int columns, int count,
-                                                   const std::function<SlotOptions(int)>& describe) {
-    std::optional<std::pair<int, Touch>> touched;
-    for (int index = 0; index < count; ++index) {
-        const std::string slot = std::string(name) + '.' + std::to_string(index);
-        const Touch touch = Slot(slot, rect.SquareCell(index, columns, kSlotGap), describe(index));
-        if (touch.tapped || touch.dropped) touched = {index, touch};
-    }
-    return touched;
-}
-
 std::optional<int> Gui::Tabs(std::string_view name, const Rect& rect, std::span<const Tab> tabs, int selected) {
     std::optional<int> tapped;
     const int count = static_cast<int>(tabs.size());

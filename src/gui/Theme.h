@@ -31,7 +31,6 @@ inline constexpr float kTapSize = 100;
 inline constexpr float kButtonHeight = 120;
 inline constexpr float kMargin = 28;
 inline constexpr float kGap = 16;
-inline constexpr float kSlotGap = 10;
 inline constexpr float kRadius = 20;
 
 }  // namespace ninefold::theme

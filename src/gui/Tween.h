@@ -20,9 +20,6 @@ inline float In(float t) {
 inline float Out(float t) {
     return 1 - (1 - t) * (1 - t) * (1 - t);
 }
-inline float InOut(float t) {
-    return t * t * (3 - 2 * t);
-}
 // Overshoots, then settles.
 inline float Back(float t) {
     return 1 + (t - 1) * (t - 1) * (2.7f * (t - 1) + 1.7f);

@@ -14,7 +14,6 @@ constexpr float kWeaponMotesPerSecond = 9;
 constexpr float kAugmentationSparksPerSecond = 16;
 constexpr float kQuiverTilt = -28;
 constexpr Vec2 kQuiverOnBack{-62, -78};
-constexpr float kGlowPerBraceletLevel = 0.1f;
 
 std::vector<Pose::Turn> TurnsOf(const Stance& stance) {
     return {{"Torso", stance.lean},        {"Heads", -stance.lean / 2},      {"Hands1", stance.near.upper},
@@ -32,9 +31,11 @@ Pose::Held Hold(const Item& item, bool nearHand, const Stance& stance, float tim
             offhandItem && item.OffhandType == OffhandTypes::Shield};
 }
 
-void DrawBraceletGlow(Gui& gui, Particles& particles, Vec2 feet, int level, float scale) {
+void DrawBraceletGlow(Gui& gui, Particles& particles, Vec2 feet, const HeroLook& look, float scale) {
+    const int level = look.braceletLevel;
     if (level <= 0) return;
-    const Color color = Color(TierColor(level)).Faded(kGlowPerBraceletLevel * static_cast<float>(level));
+    const Color color =
+        Color(TierColor(level)).Faded(std::min(look.glowPerBraceletLevel * static_cast<float>(level), 1.0f));
     gui.Light(Rect::Around(feet, 280 * scale, 80 * scale), color);
     particles.Stream({.color = color, .size = 11 * scale, .life = 1.8f, .speed = 70 * scale, .spread = 10, .sway = 10},
                      Rect::Around(feet, 170 * scale, 10), static_cast<float>(level), gui.DeltaTime());
@@ -65,7 +66,7 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
         held.push_back(item);
     }
 
-    DrawBraceletGlow(gui, particles_, feet, look.braceletLevel, scale);
+    DrawBraceletGlow(gui, particles_, feet, look, scale);
     const ItemPtr& armor = look.worn.Armor();
     const RigPoints points = DrawRig(gui, armor ? "hero/" + armor->SpriteCategory : kPlainLook, feet, pose);
     for (std::size_t i = 0; i < held.size(); ++i) {

@@ -13,6 +13,7 @@ struct HeroLook {
     const Equipment& worn;
     const Hat* hat = nullptr;
     int braceletLevel = 0;
+    float glowPerBraceletLevel = 0.2f;
 };
 
 // The hero as dressed and armed, about 320 high at scale 1 and facing right. Keep it from frame to frame.

@@ -42,7 +42,7 @@ float ItemCard::Height(Gui& gui, float width) const {
     return height;
 }
 
-bool ItemCard::Draw(Gui& gui, const std::string& name, const Rect& rect) const {
+bool ItemCard::Draw(Gui& gui, const std::string& name, const Rect& rect, bool tappable) const {
     const ScrollView view = gui.Scroll(name, rect, Height(gui, rect.w));
     Rect area{rect.x, view.content.y, rect.w, view.content.h};
     DrawHeader(gui, area.CutTop(kHeaderHeight));
@@ -52,7 +52,8 @@ bool ItemCard::Draw(Gui& gui, const std::string& name, const Rect& rect) const {
         gui.Paragraph(area, section.text, section.style, 0);
     }
     area.CutTop(kRuleHeight);
-    return item_.Augmentation && DrawAugmentation(gui, name + ".augmentation", area.TopPart(kAugmentationHeight));
+    return item_.Augmentation &&
+           DrawAugmentation(gui, name + ".augmentation", area.TopPart(kAugmentationHeight), tappable);
 }
 
 Color ItemCard::Edge() const {
@@ -82,12 +83,12 @@ void ItemCard::DrawHeader(Gui& gui, Rect rect) const {
     if (statHeight > 0) gui.Text(rect, texts_.MainStat, {.size = theme::kHeadingText, .font = Font::Bold});
 }
 
-bool ItemCard::DrawAugmentation(Gui& gui, const std::string& name, Rect rect) const {
-    const Touch touch = gui.Area(name, rect);
-    gui.Panel(rect, touch.held ? PanelStyle::Selected : PanelStyle::Raised);
+bool ItemCard::DrawAugmentation(Gui& gui, const std::string& name, Rect rect, bool tappable) const {
+    const Touch touch = tappable ? gui.Area(name, rect) : Touch{};
+    if (tappable) gui.Panel(rect, touch.held ? PanelStyle::Selected : PanelStyle::Raised);
     rect = rect.Inset(12);
     DrawTalentTile(gui, rect.CutLeft(rect.h, theme::kGap), *item_.Augmentation);
-    gui.Sprite(rect.CutRight(56, theme::kGap).Inset(4), "glyph/info", {.tint = theme::kQuiet});
+    if (tappable) gui.Sprite(rect.CutRight(56, theme::kGap).Inset(4), "glyph/info", {.tint = theme::kQuiet});
     gui.Text(rect.CutTop(38), "Augmentation", {.size = theme::kSmallText, .color = theme::kQuiet});
     gui.Text(rect, item_.Augmentation->Name, {.size = 40, .color = theme::kGold, .font = Font::Title});
     return touch.tapped;

@@ -15,7 +15,7 @@ public:
 
     float Height(Gui& gui, float width) const;
     // Scrolls where `rect` is lower than that. True when the augmentation, "NAME.augmentation", was tapped.
-    bool Draw(Gui& gui, const std::string& name, const Rect& rect) const;
+    bool Draw(Gui& gui, const std::string& name, const Rect& rect, bool tappable = true) const;
 
     // The frame for a dialog round the card: cursed and ancient items have their own.
     Color Edge() const;
@@ -27,7 +27,7 @@ private:
     };
 
     void DrawHeader(Gui& gui, Rect rect) const;
-    bool DrawAugmentation(Gui& gui, const std::string& name, Rect rect) const;
+    bool DrawAugmentation(Gui& gui, const std::string& name, Rect rect, bool tappable) const;
 
     Item item_;
     ItemTexts texts_;

@@ -9,18 +9,28 @@ namespace ninefold {
 namespace {
 
 constexpr EnumArray<SpecialItemTypes, std::string_view> kSpecialBadges{{"", "ui/badge_ancient", "ui/badge_cursed", ""}};
-constexpr std::array kGlowByLevel = {0.0F, 0.6F, 0.7F, 0.8F, 0.9F, 1.0F};
+using GlowByLevel = std::array<float, 6>;
+constexpr GlowByLevel kOwnedGlow{0, 0.6F, 0.7F, 0.8F, 0.9F, 1};
+constexpr GlowByLevel kShelfGlow{0, 0.2F, 0.4F, 0.6F, 0.8F, 1};
 constexpr float kSecondsPerGlow = 2.4F;
 
 // A type without a colour of its own repeats the one before it.
-std::vector<Color> GlowColors(const Item& item) {
+std::vector<Color> GlowColors(const Item& item, const GlowByLevel& opacities = kOwnedGlow) {
     std::vector<Color> colors;
     Color color = kWhite;
     for (const Enchantment& enchantment : item.Enchantments) {
         if (const auto own = EnchantmentColor(enchantment.Type)) color = *own;
-        colors.push_back(color.Faded(kGlowByLevel[std::clamp<int>(enchantment.Level, 0, kGlowByLevel.size() - 1)]));
+        colors.push_back(color.Faded(opacities[std::clamp<int>(enchantment.Level, 0, opacities.size() - 1)]));
     }
     return colors;
+}
+
+Color InTurn(const std::vector<Color>& colors, float time) {
+    if (colors.size() <= 1) return colors.empty() ? Color() : colors.front();
+    // Only the opacity glides: every new colour would cost a new blurred picture.
+    const float phase = time / kSecondsPerGlow;
+    const Color color = colors[static_cast<std::size_t>(phase) % colors.size()];
+    return color.Faded(tween::Out(tween::Arc(phase - std::floor(phase))));
 }
 
 void DrawBadges(Gui& gui, const Rect& slot, const Item& item) {
@@ -54,7 +64,9 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
 
     const auto pressed = gui.Zoomed(touch.held ? 0.94F : 1, rect.Center());
     gui.Light(rect.Inset(4), Color(TierColor(item->Tier)).Faded(0.3F));
-    DrawItemPicture(gui, rect.Inset(rect.w * 0.09F), *item);
+    const Color glow = InTurn(GlowColors(*item, options.onShelf ? kShelfGlow : kOwnedGlow), gui.Time());
+    gui.Sprite(rect.Inset(rect.w * 0.09F), item->Sprite,
+               {.alpha = options.enabled || options.dimmed ? 1 : 0.5F, .glow = glow});
     DrawBadges(gui, rect, *item);
     DrawGems(gui, rect, *item);
 
@@ -72,12 +84,7 @@ void DrawItemPicture(Gui& gui, const Rect& rect, const Item& item) {
 }
 
 Color EnchantmentGlow(const Item& item, float time) {
-    const std::vector<Color> colors = GlowColors(item);
-    if (colors.size() <= 1) return colors.empty() ? Color() : colors.front();
-    // Only the opacity glides: every new colour would cost a new blurred picture.
-    const float phase = time / kSecondsPerGlow;
-    const Color color = colors[static_cast<std::size_t>(phase) % colors.size()];
-    return color.Faded(tween::Out(tween::Arc(phase - std::floor(phase))));
+    return InTurn(GlowColors(item), time);
 }
 
 std::string_view PlaceholderGlyph(EquipmentSlots slot) {

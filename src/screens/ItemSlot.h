@@ -6,9 +6,10 @@
 namespace ninefold {
 
 struct ItemSlotOptions {
-    bool enabled = true;
+    bool enabled = true;  // An item that cannot be chosen is half faded.
     bool selected = false;
     bool dimmed = false;
+    bool onShelf = false;          // In the shop, weak enchantments glow more faintly.
     std::string_view placeholder;  // A faint glyph while it is empty.
 };
 

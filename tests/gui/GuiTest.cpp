@@ -140,9 +140,10 @@ TEST_F(GuiTest, ALogFollowsItsEndUntilThePlayerScrollsBack) {
 TEST_F(GuiTest, ADropHandsOverWhatWasDraggedAndIsNoTap) {
     std::vector<std::pair<int, int>> drops;
     Show([&] {
-        const auto describe = [](int i) { return SlotOptions{.drag = i == 1 ? std::optional(41) : std::nullopt}; };
-        if (const auto hit = gui.SlotGrid("bag", kList, 4, 8, describe)) {
-            drops.emplace_back(hit->first, hit->second.dropped.value_or(-1));
+        for (int i = 0; i < 8; ++i) {
+            const Touch touch = gui.Slot("bag." + std::to_string(i), kList.SquareCell(i, 4, 10),
+                                         {.drag = i == 1 ? std::optional(41) : std::nullopt});
+            if (touch.tapped || touch.dropped) drops.emplace_back(i, touch.dropped.value_or(-1));
         }
     });
     player.Drag("bag.0", "bag.2");

@@ -66,6 +66,22 @@ TEST_F(Journey, LeadsFromTheTownToTheBeastAndBack) {
     EXPECT_FALSE(player.CanTap("start.continue"));
 }
 
+TEST_F(Journey, TheDeveloperKeysWorkOnlyInADebugBuild) {
+    constexpr bool kDebug = NINEFOLD_DEBUG;
+    device.Frame({.keys = "tfr"}, 1s);  // the town has none
+    Tap({"town.play", "start.new", "mode.normal", "weapon.Sword"});
+    for (int frame = 0; frame < 100 && !game.Run(); ++frame) Pause();
+    ASSERT_TRUE(game.Run());
+    const ItemPtr ware = game.Run()->shop.ItemsInSlots()[0];
+
+    device.Frame({.keys = "tf"}, 1s);
+    EXPECT_EQ(game.Run()->combat.player.Strength.Value(), kDebug ? 100 : 0);
+    EXPECT_EQ(game.Run()->shop.ItemsInSlots()[0] != ware, kDebug);
+    device.Frame({.keys = "r"}, 1s);
+    Pause();
+    EXPECT_EQ(player.CanTap("town.play"), kDebug);
+}
+
 TEST_F(Journey, MemoryIsFlatOverAHundredTripsBetweenTownAndRun) {
     // Offline, as the leaderboard keeps its rows in this same heap.
     device.offline = true;

@@ -6,6 +6,7 @@
 #include "screens/Captioned.h"
 #include "screens/ItemSlot.h"
 #include "screens/ResourceIcon.h"
+#include "screens/run/BraceletView.h"
 
 namespace ninefold {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kWornColumns = 2;
 constexpr float kSlotGap = 8;
 constexpr float kGutter = 22;
 constexpr float kResourceHeight = 52;
+constexpr float kButtonLabelHeight = 34;
 
 // The hero's side has two columns: the worn slots, then room for two buttons in its last row.
 constexpr EnumArray<EquipmentSlots, int> kWornCells{{0, 2, 1, 5, 3}};
@@ -110,6 +112,8 @@ Rect DrawBagTab(Gui& gui, const Rect& page, InventoryController& inventory, Item
     };
     if (button("bag.bracelet", kBraceletCell, "Bracelet", bracelet.Icon(), bracelet.CanOpen()))
         bracelet.OpenBraceletPanel();
+    const Rect braceletFace = layout.WornCell(kBraceletCell).Inset(15);
+    DrawWornTalismans(gui, braceletFace.TopPart(braceletFace.h - kButtonLabelHeight), bracelet);
     if (button("bag.sort", kSortCell, "Sort", "glyph/stack", inventory.CanSort())) inventory.SortItems();
     return area;
 }

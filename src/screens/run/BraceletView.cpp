@@ -17,9 +17,9 @@ constexpr float kHintHeight = 76;
 constexpr int kCarriedColumns = 5;
 constexpr float kCarriedHeight = 440;
 
-Rect RingSlot(const Rect& ring, int slot) {
+Rect RingSlot(const Rect& ring, int slot, float radius = kRingRadius, float size = kRingSlotSize) {
     const float degrees = -90 + 360.0F * static_cast<float>(slot) / kEquippedTalismanSlots;
-    return Rect::Around(ring.Center() + Vec2::Polar(degrees, kRingRadius), kRingSlotSize, kRingSlotSize);
+    return Rect::Around(ring.Center() + Vec2::Polar(degrees, radius), size, size);
 }
 
 void DrawRing(Gui& gui, const Rect& ring, const BraceletController& bracelet) {
@@ -45,6 +45,13 @@ void DrawSlot(Gui& gui, const Rect& rect, int slot, BraceletController& bracelet
 }
 
 }  // namespace
+
+void DrawWornTalismans(Gui& gui, const Rect& picture, const BraceletController& bracelet) {
+    for (int slot = 0; slot < kEquippedTalismanSlots; ++slot) {
+        if (const Talisman* talisman = bracelet.TalismanAt(slot))
+            gui.Sprite(RingSlot(picture, slot, picture.h * 0.4F, picture.h * 0.4F), talisman->sprite);
+    }
+}
 
 void DrawBraceletPanel(Gui& gui, BraceletController& bracelet) {
     const DialogView dialog = gui.Dialog(

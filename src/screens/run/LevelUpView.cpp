@@ -14,6 +14,7 @@ constexpr float kWidth = 1020;
 constexpr float kTileSize = 136;
 constexpr float kPadding = 18;
 constexpr float kRowGap = 12;
+constexpr Rgb kDescriptionColor{0xFFF000};
 constexpr Rgb kFactsColor{0x9CCBFF};
 
 std::string Facts(const Talent& talent) {
@@ -24,8 +25,10 @@ std::string Facts(const Talent& talent) {
            std::to_string(AtRank(talent.Cooldowns, rank));
 }
 
-Caption CaptionOf(const Talent& talent) {
-    const std::string text = SelectedTalentDesc(talent) + "\n" + Colored(kFactsColor, Facts(talent));
+Caption CaptionOf(const Talent& talent, bool selected = false) {
+    std::string text = SelectedTalentDesc(talent);
+    if (selected) text = Colored(kDescriptionColor, text);
+    text += "\n" + Colored(kFactsColor, Facts(talent));
     return {SelectedTalentName(talent), text, TierColor(OfferedRank(talent)), 30};
 }
 
@@ -53,7 +56,7 @@ void DrawChoice(Gui& gui, const Rect& row, LevelUpWindow& window, int position) 
     const bool selected = position == window.SelectedPosition();
     gui.Panel(row, selected ? PanelStyle::Selected : (touch.held ? PanelStyle::Raised : PanelStyle::Well));
 
-    const Rect tile = DrawCaptioned(gui, row.Inset(kPadding), kTileSize, CaptionOf(talent));
+    const Rect tile = DrawCaptioned(gui, row.Inset(kPadding), kTileSize, CaptionOf(talent, selected));
     DrawTalentTile(gui, tile, talent);
     DrawRankPips(gui, tile, OfferedRank(talent));
     if (selected) gui.Sprite(row.Inset(kPadding).TopPart(48).RightPart(48), "glyph/check-mark", {.tint = theme::kGold});

@@ -36,7 +36,7 @@ void DrawWare(Gui& gui, Rect cell, int slot, Shop& shop, const InventoryControll
     const ItemPtr item = shop.ItemsInSlots()[slot];
     const Rect picture = cell.CutTop(kSlotSize, 4).Square();
     if (ItemSlot(gui, fmt::format("shop.slot.{}", slot), picture, item.get(),
-                 {.enabled = item && !shop.IsLocked(slot)}))
+                 {.enabled = item && !shop.IsLocked(slot), .onShelf = true}))
         shop.SlotClicked(slot);
     if (!item) return gui.Text(cell, "Sold", kCaption);
     if (shop.IsLocked(slot)) {

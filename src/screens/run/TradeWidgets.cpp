@@ -87,7 +87,7 @@ void DrawChosenItem(Gui& gui, const std::string& name, const Rect& rect, const I
                     std::string_view whenNone) {
     gui.Panel(rect, PanelStyle::Well);
     if (!item) return gui.Text(rect.Inset(theme::kMargin), whenNone, {.color = theme::kQuiet, .align = Align::Center});
-    ItemCard(*item, itemPanel.Describe(*item)).Draw(gui, name, rect.Inset(22, 16));
+    ItemCard(*item, itemPanel.Describe(*item)).Draw(gui, name, rect.Inset(22, 16), false);
 }
 
 std::optional<ItemKinds> DrawKindChoice(Gui& gui, const std::string& name, const Rect& rect, ItemKinds selected) {

@@ -19,10 +19,11 @@ constexpr float kHeadingHeight = 80;
 
 void DrawStage(Gui& gui, const Rect& stage, const ScoreData& hero, HeroFigure& figure) {
     constexpr float kScale = 1.5F;
+    constexpr float kGlowPerBraceletLevel = 0.1F;
     DrawNiche(gui, stage);
     const auto clip = gui.Clipped(stage);
     const Vec2 feet{stage.Center().x, stage.Bottom() - 70};
-    figure.Draw(gui, feet, {hero.items, hero.hat, hero.braceletLevel}, kScale);
+    figure.Draw(gui, feet, {hero.items, hero.hat, hero.braceletLevel, kGlowPerBraceletLevel}, kScale);
     DrawCompanion(gui, feet + Vec2{-250, 16}, hero.companion, kScale);
 }
 

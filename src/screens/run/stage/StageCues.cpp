@@ -30,10 +30,11 @@ void StageView::ListenTo(VisualEffects& visuals) {
 
 Routine StageView::ShowEffect(EffectCue cue) {
     co_await clock_.Wait(0s);
-    Playing playing{.effect = cue.effect,
-                    .to = kEnemySide,
-                    .shadowed = cue.origin == hero_.unit && cue.target != hero_.unit &&
-                                GetEnchantmentFromMainOrOffhand(combat_, EnchantmentTypes::abandoned_hope)};
+    // Abandoned hope deliberately darkens every effect, whoever causes it.
+    Playing playing{
+        .effect = cue.effect,
+        .to = kEnemySide,
+        .shadowed = static_cast<bool>(GetEnchantmentFromMainOrOffhand(combat_, EnchantmentTypes::abandoned_hope))};
     Actor* target = ActorOf(cue.target);
     const Actor* origin = ActorOf(cue.origin);
     if (cue.target && !(target && origin)) co_return;
