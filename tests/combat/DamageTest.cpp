@@ -32,6 +32,9 @@ TEST_F(Damage, ArmourTakesOffItsUpperQuarterAndLeavesOne) {
         EXPECT_EQ(seen, expected) << armor;
         EXPECT_EQ(Dealt({10, Fire}), 10);
     }
+    player.BaseArmor.SetBaseValue(-40);
+    HitHero(10);
+    EXPECT_EQ(player.CurrentHealth(), 90);
 }
 
 TEST_F(Damage, ResistsAndDebuffsApplyInOrder) {
@@ -174,6 +177,9 @@ TEST_F(Damage, SaturatesInsteadOfOverflowing) {
     clock.RunUntilIdle();
     EXPECT_EQ(statistics.EnemiesKilled, 2);
     EXPECT_EQ(game.DamageDealt, kMost);
+    for (int i = 0; i < 2; ++i) combat.HealUnit(player, kMost);
+    EXPECT_EQ(game.DamageHealed, kMost);
+    EXPECT_EQ(player.CurrentHealth(), kMost);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "combat/DamagePipeline.h"
 #include "model/Consumables.h"
 #include "support/Arena.h"
 
@@ -208,22 +207,37 @@ TEST_F(Actions, ACostAboveTheCapIsNeededInFullButNotPaidInFull) {
     EXPECT_EQ(player.CurrentMana(), 100);
 }
 
-TEST(Talents, HitsOnNobodyStillTakeTheirDraws) {
-    const auto drawsOf = [](TalentNames name, auto act) {
-        Arena arena;
-        arena.Fight({Dummy(5)});
-        Random mirror = arena.game.random;
-        act(arena, arena.Learn(name, 100));
-        arena.clock.RunUntilIdle();
-        const int next = arena.game.random.Range(0, 1 << 30);
-        int draws = 0;
-        while (mirror.Range(0, 1 << 30) != next) ++draws;
-        return draws;
-    };
-    // The damage, a critical roll for each of twelve bolts, and the first one's target and dodge.
-    EXPECT_EQ(drawsOf(shadow_wrath, [](Arena& arena, Talent& talent) { arena.Cast(talent); }), 1 + 12 + 2);
-    EXPECT_EQ(drawsOf(exploding_corpses, [](Arena& arena, Talent&) { HitPlainly(arena.combat, &arena.Foe(0), {5}); }),
-              1);
+// The random draws taken by a cast, and by all that follows from it, against three enemies that any hit kills.
+int DrawsOfACast(TalentNames name, std::optional<TalentNames> passive = {}) {
+    Arena arena;
+    if (passive) arena.Learn(*passive, 100);
+    arena.Fight({Dummy(5), Dummy(5), Dummy(5)});
+    Random mirror = arena.game.random;
+    arena.Cast(arena.Learn(name, 100));
+    arena.clock.RunUntilIdle();
+    const int next = arena.game.random.Range(0, 1 << 30);
+    int draws = 0;
+    while (mirror.Range(0, 1 << 30) != next) ++draws;
+    return draws;
+}
+
+TEST(Talents, TakeTheDrawsThatASeedCountsOn) {
+    constexpr int kHit = 4;  // damage, critical, dodge, armour
+    EXPECT_EQ(DrawsOfACast(kill_shot, sharp_arrows), kHit) << "nothing is rolled against the enemy just killed";
+    EXPECT_EQ(DrawsOfACast(shadow_wrath), 1 + 12 + 3 * 2) << "all twelve bolts roll; three find a target to dodge";
+    // Each corpse rolls for all that are still listed, itself included, and two living enemies get to dodge.
+    const int blasts = 3 + 3 + 3 + 2;
+    EXPECT_EQ(DrawsOfACast(whirlwind, exploding_corpses), kHit + blasts) << "the whirlwind skips those blown up";
+}
+
+TEST_F(Actions, AHolyWeaponDoesNothingOnceTheCastHasKilledTheLastEnemy) {
+    Enchant(MainHand, EnchantmentTypes::messenger_of_dawn);
+    Enchant(MainHand, EnchantmentTypes::starlight);
+    Fight({Dummy(15)});
+    Talent& holy = Learn(spark, 200);
+    holy.talentType = TalentTypes::HOLY_MAGIC;
+    Cast(holy);
+    EXPECT_EQ(game.DamageHealed, 0);
 }
 
 TEST_F(Actions, WeaponSharesRoundHalvesToEvenAndAddAbilityPower) {

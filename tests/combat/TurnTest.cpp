@@ -116,10 +116,12 @@ TEST_F(Turns, AChainOfKillsClearsTheRoomOnceAndTheNextFightStartsClean) {
     Learn(TalentNames::exploding_corpses, 100);
     Fight({Dummy(5), Dummy(5), Dummy(5)});
     Put(Foe(1), BuffType::burn, 50);
+    Put(player, BuffType::slow, 100);  // so that the fight's last turn is an enemy's
     PassTurn();
     EXPECT_EQ(statistics.EnemiesKilled, 3);
     EXPECT_EQ(ending, "rewards map save");
     EXPECT_FALSE(combat.InCombat);
+    EXPECT_EQ(LogCount("misses"), 1) << "the turn that was still waiting ends with the fight";
     Fight();
     EXPECT_EQ(combat.turns.turn(), Turn::Player);
     EXPECT_TRUE(combat.CanAttack());

@@ -62,7 +62,11 @@ TEST_F(Road, APrimalWeaponInTheOffHandDeliversTheWeapon) {
 TEST_F(Road, ThePathKeepsItsPlaceAndItsEndPanelOverAResume) {
     game.PrimalItemsDelivered.assign(5, true);
     BeatFinalBoss();
+    run->road.NewLevelButtonClicked();
+    SaveAndResume();
+    ASSERT_TRUE(run->road.CanLeaveLevel());
     EnterPath();
+    ASSERT_FALSE(run->road.CanLeaveLevel());
     for (int room = 0; room < 7; ++room) ClearNextRoom();
     run->ui.ShowMenuPanel();
     EXPECT_FALSE(run->ui.CanSaveAndExit());

@@ -170,6 +170,16 @@ TEST_F(Rooms, NothingIsPaidForWhatAFullBagCouldNotHold) {
     EXPECT_EQ(run->inventory.Purse(), (Currencies{.coins = 100, .herbs = 100, .fieryDust = 100}));
 }
 
+TEST_F(Rooms, AFullBagTakesACraftedPotionThatJoinsAStack) {
+    Give(Herbs, 20);
+    run->alchemy.Open();
+    run->alchemy.Choose(CraftOptions::OneOfOne);
+    run->inventory.AddItemToInventory(std::make_shared<Item>(*run->alchemy.Offers()[0]));
+    FillBag();
+    run->alchemy.OkButtonClicked();
+    EXPECT_EQ(run->inventory.Slots()[0]->Quantity, 2);
+}
+
 TEST_F(Rooms, ExtractingWithAFullBagKeepsOnlyWhatJoinsAStack) {
     run->inventory.EquipItem(Ring({{3, EnchantmentTypes::Strength}, {2, EnchantmentTypes::mana}}), false);
     run->inventory.AddItemToInventory(CreateEnchantScroll(EnchantmentTypes::mana, 2, game.random));
@@ -179,6 +189,9 @@ TEST_F(Rooms, ExtractingWithAFullBagKeepsOnlyWhatJoinsAStack) {
     Enter(RoomTypes::Forge);
     EXPECT_FALSE(run->forge.CanChooseMode(ForgeModes::Reforge));
     run->forge.ModeClicked(ForgeModes::Extract);
+    Give(FieryDust, -5);
+    EXPECT_FALSE(run->forge.CanAct()) << "the price is checked again";
+    Give(FieryDust, 5);
     run->forge.ActionButtonClicked();
     EXPECT_EQ(run->combat.player.Strength.Value(), 0);
     EXPECT_FALSE(run->forge.CanClose());
@@ -216,6 +229,9 @@ TEST_F(Rooms, TheWheelCannotBeLeftWhileItSpinsAndPaysTheQuarterItStopsIn) {
     Give(Coins, 150);
     Enter(RoomTypes::Roulette);
     RouletteWheel& wheel = run->roulette;
+    for (const ItemBase& base : catalogue.itemBases) game.UnlockedItems[base.ID] = base.WeapType == WeaponTypes::Bow;
+    ASSERT_EQ(wheel.Refusal(), kNothingOfThisKind);
+    wheel.GoToWheel();
     wheel.IconClicked(ItemKinds::Bow);
     wheel.GoToWheel();
     wheel.SpinTheWheel();

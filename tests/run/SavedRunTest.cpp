@@ -48,6 +48,22 @@ TEST_F(SavedRun, ComesBackWithItsReferencesGainsAndFullHealth) {
     EXPECT_FALSE(game.saves.CheckIfRunFileExists());
 }
 
+TEST_F(SavedRun, KeepsTheGainsOfAShrineAndOfSoulbane) {
+    Enter(RoomTypes::Shrine);
+    run->shrines.CloseShrinePanel();
+    run->shrines.LoadShrinesForRooms({{.Type = ShrineTypes::Abilities}});
+    run->rooms.RoomClicked({});
+    run->shrines.PrayAtShrine();
+    run->shrines.CloseShrinePanel();
+    run->hero.worn.MainHand()->baseEnchantments = {{1, EnchantmentTypes::soulbane}};
+    Clear(RoomTypes::Elite);
+    const float strength = run->combat.player.Strength.Value();
+
+    SaveAndResume();
+    EXPECT_FLOAT_EQ(run->combat.player.Strength.Value(), strength);
+    EXPECT_GE(run->combat.player.Strength.BaseValue(), 1 + 3);
+}
+
 TEST_F(SavedRun, IsWrittenAgainOnceItsRewardIsTaken) {
     Enter(RoomTypes::Elite);
     WinFight();
@@ -74,14 +90,35 @@ TEST_F(SavedRun, IsWrittenAgainOnceItsLevelUpIsChosen) {
     EXPECT_TRUE(run->hero.talents.Owned(chosen));
 }
 
-TEST_F(SavedRun, AFailedWriteKeepsThePlayerInTheRun) {
-    files.failWrites = true;
+TEST_F(SavedRun, IsNotWrittenAgainInAFightOrAfterADeath) {
+    for (const bool dies : {false, true}) {
+        run = RunScene::Start(game);
+        run->rewards.ShowItemReward(Ring());
+        run->saves.SaveRun();
+        run->rewards.CloseItemRewardScreen();
+        if (dies) {
+            run->combat.KillPlayer(true);
+        } else {
+            Enter(RoomTypes::Normal);
+        }
+        run->clock.RunUntilIdle();
+        EXPECT_FALSE(game.saves.CheckIfRunFileExists()) << dies;
+    }
+}
+
+TEST_F(SavedRun, AFailedWriteOfEitherFileKeepsThePlayerInTheRun) {
     run->ui.ShowMenuPanel();
-    run->ui.SaveEndExitClicked();
-    EXPECT_FALSE(run->ui.WantsTown());
+    files.failRenames = true;
+    for (const char* name : {"player.dat", "run.dat"}) {
+        files.contents = {{name, "neither readable nor movable, so never overwritten"}};
+        game.saves.LoadProgress();
+        game.saves.LoadRun();
+        run->ui.SaveEndExitClicked();
+        EXPECT_FALSE(run->ui.WantsTown()) << name;
+    }
     EXPECT_NE(game.messages.Current(), nullptr);
 
-    files.failWrites = false;
+    files.failRenames = false;
     run->ui.SaveEndExitClicked();
     EXPECT_TRUE(run->ui.WantsTown());
 }
@@ -160,7 +197,7 @@ TEST_F(SavedRun, ValuesOutOfRangeAreBroughtInAndUnknownNamesSkipped) {
     data.UnlockedTalentsJson = {R"({"Name":999})", "[", R"({"Name":30,"Level":9})"};
     data.BuffsJson = {R"({"Type":-4})"};
     data.itemsInSlotsJson[0] =
-        R"({"name":"x","ID":1e30,"Tier":44,"Augmentation":{"instanceID":100030},"baseEnchantsTypes":[1,900]})";
+        R"({"name":"x","ID":1e30,"Tier":44,"Augmentation":{"instanceID":100058},"baseEnchantsTypes":[1,900]})";
     game.saves.SaveRun(data);
     Resume();
 
@@ -171,7 +208,7 @@ TEST_F(SavedRun, ValuesOutOfRangeAreBroughtInAndUnknownNamesSkipped) {
     EXPECT_TRUE(run->combat.player.buffs.empty());
     const Item& item = *run->inventory.Slots()[0];
     EXPECT_EQ(item.Tier, ItemTiers::I);
-    EXPECT_EQ(item.Augmentation, nullptr);
+    EXPECT_EQ(item.Augmentation, nullptr) << "a passive talent's number, but of another kind";
     EXPECT_EQ(item.baseEnchantsLevels.size(), 2U);
 }
 
