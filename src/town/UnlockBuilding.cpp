@@ -12,20 +12,27 @@ namespace {
 
 constexpr int kHighestUnlockCost = 998;
 
+constexpr int kPricedLevels = 5;
+
+struct MaterialCosts {
+    ResourceTypes material;
+    std::array<int, kPricedLevels> fromLevel;
+};
+
 struct BuildingRules {
     Counter level;
-    int maxLevel;                 // of its own upgrades; the town hall sells further levels
-    std::array<Price, 2> prices;  // from level 0 and from level 1
+    int maxLevel;  // of its own upgrades; the town hall may sell further levels
+    MaterialCosts first;
+    MaterialCosts second;
 };
 
 constexpr auto kRules = [] {
     using enum ResourceTypes;
-    const auto price = [](Cost first, Cost second) { return Price{first, second}; };
     return EnumArray<Buildings, BuildingRules>{{{
-        {&PlayerData::BlacksmithLevel, 2, {price({Wood, 30}, {Stone, 40}), price({Wood, 60}, {Stone, 80})}},
-        {&PlayerData::HuntersTentLevel, 2, {price({Stone, 10}, {Wood, 40}), price({Stone, 20}, {Wood, 80})}},
-        {&PlayerData::MagesGuildLevel, 2, {price({Stone, 20}, {Gems, 40}), price({Stone, 30}, {Gems, 80})}},
-        {&PlayerData::MysticLevel, 1, {price({Wood, 30}, {Gems, 40})}},
+        {&PlayerData::BlacksmithLevel, 2, {Wood, {30, 60, 100, 160, 230}}, {Stone, {40, 80, 120, 200, 280}}},
+        {&PlayerData::HuntersTentLevel, 2, {Stone, {10, 20, 40, 60, 100}}, {Wood, {40, 80, 120, 200, 280}}},
+        {&PlayerData::MagesGuildLevel, 2, {Stone, {20, 30, 80, 120, 200}}, {Gems, {40, 80, 120, 200, 280}}},
+        {&PlayerData::MysticLevel, 1, {Wood, {30, 60, 100, 160, 230}}, {Gems, {40, 80, 120, 200, 280}}},
     }}};
 }();
 
@@ -50,23 +57,23 @@ std::string UnlockBuilding::CounterText() const {
     return fmt::format("{}/{}", unlocked, total);
 }
 
-std::optional<Price> UnlockBuilding::UpgradePrice() const {
-    if (Level() >= kRules[kind_].maxLevel) return std::nullopt;
-    return kRules[kind_].prices[Level()];
+Price UnlockBuilding::UpgradePrice() const {
+    const int level = std::min(Level(), kPricedLevels - 1);
+    const auto cost = [level](const MaterialCosts& costs) { return Cost{costs.material, costs.fromLevel[level]}; };
+    return {cost(kRules[kind_].first), cost(kRules[kind_].second)};
 }
 
-bool UnlockBuilding::ListsWholeFamily() const {
-    return Level() >= HighestLevelNeeded(kind_, game_.catalogue.itemBases);
+bool UnlockBuilding::IsAtCap() const {
+    return Level() >= kRules[kind_].maxLevel;
 }
 
 bool UnlockBuilding::CanUpgrade() const {
-    const std::optional<Price> price = UpgradePrice();
-    return price && CanAfford(game_, *price);
+    return !IsAtCap() && CanAfford(game_, UpgradePrice());
 }
 
 void UnlockBuilding::UpgradeBtnClicked() {
     if (!CanUpgrade()) return;
-    Pay(game_, *UpgradePrice());
+    Pay(game_, UpgradePrice());
     ++(game_.*kRules[kind_].level);
     game_.SaveData();
 }

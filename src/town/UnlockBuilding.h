@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,9 @@ public:
     // Unlocked and total entries of the whole family, as "3/40".
     std::string CounterText() const;
 
-    // None once the building's own upgrades have stopped.
-    std::optional<Price> UpgradePrice() const;
-    bool ListsWholeFamily() const;
+    // Deliberately has a price even at the cap, where the building's own upgrades stop.
+    Price UpgradePrice() const;
+    bool IsAtCap() const;
     bool CanUpgrade() const;
     void UpgradeBtnClicked();
 

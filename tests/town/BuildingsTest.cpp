@@ -58,6 +58,7 @@ TEST_F(Town, BuildingsUpgradeUpToTheirCaps) {
     EXPECT_THAT((std::array{game.BlacksmithLevel, game.HuntersTentLevel, game.MagesGuildLevel, game.MysticLevel}),
                 ElementsAre(2, 2, 2, 1));
     EXPECT_THAT((std::array{game.Wood, game.Stone, game.Gems}), ElementsAre(760, 800, 840));
+    EXPECT_EQ(smith.UpgradePrice(), (Price{{{ResourceTypes::Wood, 100}, {ResourceTypes::Stone, 120}}}));
 }
 
 TEST_F(Town, TheHallSeesLevelsBoughtAtTheBuilding) {

@@ -21,13 +21,8 @@ void DrawHeader(Gui& gui, Rect area, const PlayerData& progress, UnlockBuilding&
                  theme::kQuiet);
     gui.Text(top, building.LevelText(), {.size = 44, .color = theme::kGold, .font = Font::Bold});
     const Rect button = area.CutBottom(104, 4);
-    if (const std::optional<Price> price = building.UpgradePrice()) {
-        DrawCosts(gui, area.Centered(area.w, 64), progress, *price);
-    } else {
-        gui.Text(area, building.ListsWholeFamily() ? "Fully built." : "Further levels are bought in the Town Hall.",
-                 {.size = theme::kSmallText, .color = theme::kQuiet});
-    }
-    if (gui.Button("building.upgrade", button, "Upgrade",
+    DrawCosts(gui, area.Centered(area.w, 64), progress, building.UpgradePrice());
+    if (gui.Button("building.upgrade", button, building.IsAtCap() ? "Fully built" : "Upgrade",
                    {.enabled = building.CanUpgrade(), .style = ButtonStyle::Green})) {
         building.UpgradeBtnClicked();
     }
