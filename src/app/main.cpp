@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <future>
 
 #include "app/Folders.h"
 #include "app/Game.h"
@@ -37,18 +38,22 @@ void Play(const Options& options) {
     DiskFiles files(data);
     const Config config = LoadConfig(files);
     const std::filesystem::path share = ShareFolder();
+    // The assets load while the display is being opened.
+    auto loading =
+        std::async(std::launch::async, [&] { return std::make_unique<RasterCanvas>(share / "assets", 1, 1); });
     const Catalogue catalogue = LoadCatalogue(share / "content");
 
     // Outlives the window, which is gone while a last score is still on its way.
     OnlineBackends online(data, files, options.server.empty() ? config.server : options.server, config.displayName);
-    RasterCanvas canvas(share / "assets", 1, 1);
-    Window window(canvas, options.windowSize.first, options.windowSize.second);
+    const Video video;
+    const std::unique_ptr<RasterCanvas> canvas = loading.get();
+    Window window(video, *canvas, options.windowSize.first, options.windowSize.second);
     SdlAudio audio(share / "assets");
-    const Connection minimised = window.HiddenChanged.Connect([&](bool hidden) { audio.PauseMusic(hidden); });
+    const Connection minimised = window.HiddenChanged.Connect([&](bool hidden) { audio.Suspend(hidden); });
     SdlLinks links;
     const SystemClock clock;
 
-    Game game(catalogue, {canvas, audio, files, links, clock, online.http, online.account, online.analytics}, config);
+    Game game(catalogue, {*canvas, audio, files, links, clock, online.http, online.account, online.analytics}, config);
     const Connection logged =
         game.Online().Logged.Connect([](const std::string& line) { fmt::print(stderr, "{}\n", line); });
     try {

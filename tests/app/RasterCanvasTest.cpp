@@ -9,6 +9,8 @@
 namespace ninefold {
 namespace {
 
+constexpr std::chrono::milliseconds kNoPatience{0};
+
 RasterCanvas NewCanvas(int width, int height) {
     return {ShareFolder() / "assets", width, height};
 }
@@ -49,6 +51,17 @@ TEST(RasterCanvas, RedrawingWhatChangedGivesTheSamePictureAsDrawingItAll) {
     EXPECT_THAT(running.Render(), testing::IsEmpty());
 }
 
+TEST(RasterCanvas, PicturesThatHadToWaitArriveWithoutAnyChangeOfFrame) {
+    RasterCanvas hurried = NewCanvas(500, 930);
+    RasterCanvas patient = NewCanvas(500, 930);
+    for (RasterCanvas* canvas : {&hurried, &patient}) DrawMoment(*canvas, 0);
+    patient.Render();
+    int frames = 0;
+    while (frames < 100 && !hurried.Render(kNoPatience).empty()) ++frames;
+    EXPECT_THAT(frames, testing::AllOf(testing::Gt(1), testing::Lt(100)));
+    EXPECT_TRUE(std::ranges::equal(hurried.Picture().Data(), patient.Picture().Data(), LooksAlike));
+}
+
 TEST(RasterCanvas, FollowsTheWindowsShapeAndLetterboxesBeyondIt) {
     RasterCanvas canvas = NewCanvas(1, 1);
     for (const auto& [width, height, units] :
@@ -81,9 +94,9 @@ TEST(RasterCanvas, PreloadingComesToAnEndAndShowsNothing) {
     canvas.Render();
     for (std::size_t frames = 0; frames < frame.size(); ++frames) {
         canvas.Show(frame);
-        EXPECT_THAT(canvas.Render(), testing::IsEmpty());
+        EXPECT_THAT(canvas.Render(kNoPatience), testing::IsEmpty());
+        EXPECT_EQ(canvas.Preloaded() == 1, frames + 1 == frame.size());
     }
-    EXPECT_EQ(canvas.Preloaded(), 1);
 }
 
 TEST(RasterCanvas, SaysWhichAssetIsMissing) {

@@ -34,7 +34,8 @@ void Stage(std::string_view stop, const std::filesystem::path& data) {
     MemoryFiles files = Veteran().files;
     OnlineBackends online(data, files, "", "");
     RasterCanvas canvas(ShareFolder() / "assets", 1, 1);
-    Window window(canvas, Veteran().width, Veteran().height);
+    const Video video;
+    Window window(video, canvas, Veteran().width, Veteran().height);
     SdlAudio audio(ShareFolder() / "assets");
     MemoryLinks links;
     const SystemClock clock;

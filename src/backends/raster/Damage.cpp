@@ -62,6 +62,14 @@ void Damage::Compare(const std::vector<Mark>& marks) {
     tiles_ = std::move(tiles);
 }
 
+void Damage::Forget(const Rect& bounds) {
+    const TileRange rows = TilesOver(bounds.y, bounds.Bottom());
+    const TileRange columns = TilesOver(bounds.x, bounds.Right());
+    for (int row = rows.first; row < rows.end; ++row) {
+        for (int column = columns.first; column < columns.end; ++column) tiles_[row * columns_ + column].look = 1;
+    }
+}
+
 std::vector<Rect> Damage::Changed() const {
     return ToDraw(std::numeric_limits<std::size_t>::max(), picture_);
 }

@@ -22,6 +22,8 @@ public:
     void Reset(int width, int height);
     // `marks` runs from back to front.
     void Compare(const std::vector<Mark>& marks);
+    // The next comparison counts this as changed.
+    void Forget(const Rect& bounds);
 
     std::vector<Rect> Changed() const;
     // Where a mark has to be drawn: the changed tiles in which nothing hides it.

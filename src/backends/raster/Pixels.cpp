@@ -67,6 +67,14 @@ Pixels Pixels::From(SDL_Surface& surface, bool opaque) {
         cairo_surface_mark_dirty(pixels.Surface());
         return pixels;
     }
+    if (surface.format->format == SDL_PIXELFORMAT_RGB24) {  // And JPEG files.
+        std::uint32_t* pixel = pixels.Data().data();
+        for (int y = 0; y < surface.h; ++y, bytes += surface.pitch) {
+            for (int x = 0; x < 3 * surface.w; x += 3) *pixel++ = Pack(kFull, bytes[x], bytes[x + 1], bytes[x + 2]);
+        }
+        cairo_surface_mark_dirty(pixels.Surface());
+        return pixels;
+    }
     const SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data().data(), surface.w, surface.h, 32,
                                                              surface.w * 4, SDL_PIXELFORMAT_ARGB8888));
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);

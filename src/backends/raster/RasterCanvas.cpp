@@ -1,7 +1,7 @@
 #include "backends/raster/RasterCanvas.h"
 
-#include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "backends/raster/Manifest.h"
 #include "backends/raster/Outlines.h"
@@ -10,12 +10,13 @@
 namespace ninefold {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr Color kLetterbox{0x0b0811};
-constexpr std::size_t kLeastStampBytes = 16 << 20;
+constexpr std::size_t kLeastStampBytes = 12 << 20;
 constexpr std::size_t kStampScreens = 3;
 // A box with more area than this is quicker to draw than it is worth keeping.
 constexpr float kLargestStampedBox = 60'000;
-constexpr std::chrono::milliseconds kPreloadTimePerFrame{10};
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -118,7 +119,8 @@ Damage::Mark RasterCanvas::MarkOf(const DrawCommand& command) const {
             .solid = hides ? Rounded(ToPixels(map).Apply(solid)).Intersection(clip) : Rect{}};
 }
 
-std::vector<Rect> RasterCanvas::Render() {
+std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> patience) {
+    const Clock::time_point deadline = patience ? Clock::now() + *patience : Clock::time_point::max();
     std::vector<Damage::Mark> marks;
     marks.reserve(frame_.size());
     for (DrawCommand& command : frame_) {
@@ -127,24 +129,34 @@ std::vector<Rect> RasterCanvas::Render() {
     }
     damage_.Compare(marks);
 
+    // One picture is always loaded, so that even the slowest machine gets them all.
+    bool loadedOne = false;
+    const auto mustWait = [&](const Shape& shape) {
+        if (!std::holds_alternative<shape::Picture>(shape) || stamps_.Has(shape)) return false;
+        return std::exchange(loadedOne, true) && Clock::now() >= deadline;
+    };
     const Pen pen = pixels_.NewPen();
     for (std::size_t index = 0; index < frame_.size(); ++index) {
         const std::vector<Rect> rects = damage_.ToDraw(index, marks[index].bounds);
         if (rects.empty()) continue;
+        if (mustWait(frame_[index].shape)) {
+            damage_.Forget(marks[index].bounds);
+            continue;
+        }
         cairo_save(pen.get());
         for (const Rect& rect : rects) cairo_rectangle(pen.get(), rect.x, rect.y, rect.w, rect.h);
         cairo_clip(pen.get());
         Draw(pen.get(), frame_[index]);
         cairo_restore(pen.get());
     }
-    if (!preloads_.empty()) PreloadMore();
+    if (!preloads_.empty()) PreloadUntil(deadline);
     stamps_.Trim();
     return damage_.Changed();
 }
 
-void RasterCanvas::PreloadMore() {
-    const auto deadline = std::chrono::steady_clock::now() + kPreloadTimePerFrame;
-    while (preloadsDone_ < preloads_.size() && std::chrono::steady_clock::now() < deadline) {
+void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
+    // Likewise at least one.
+    for (bool first = true; preloadsDone_ < preloads_.size() && (first || Clock::now() < deadline); first = false) {
         DrawCommand& command = preloads_[preloadsDone_++];
         SnapToPixels(command);
         if (IsStamped(command.shape)) stamps_.For(command.shape);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "backends/raster/Damage.h"
 #include "backends/raster/Stamps.h"
@@ -12,6 +14,9 @@ namespace ninefold {
 // never rendered costs next to nothing.
 class RasterCanvas final : public Canvas {
 public:
+    // A patience with which no frame is long enough to be felt.
+    static constexpr std::chrono::milliseconds kLivePatience{15};
+
     // Throws std::runtime_error when an asset is missing.
     RasterCanvas(const std::filesystem::path& assets, int width, int height);
 
@@ -28,7 +33,8 @@ public:
     std::size_t ShapesShown() const { return frame_.size(); }
 
     // Brings the pixels up to the last frame shown, and gives the rectangles that changed.
-    std::vector<Rect> Render();
+    // Pictures that are not loaded when the patience has run out are left to the next call.
+    std::vector<Rect> Render(std::optional<std::chrono::milliseconds> patience = {});
     const Pixels& Picture() const { return pixels_; }
     void SavePng(const std::filesystem::path& file);
 
@@ -36,7 +42,7 @@ private:
     Transform ToPixels(const Transform& transform) const;
     void SnapToPixels(DrawCommand& command) const;
     Damage::Mark MarkOf(const DrawCommand& command) const;
-    void PreloadMore();
+    void PreloadUntil(std::chrono::steady_clock::time_point deadline);
     void Draw(cairo_t* pen, const DrawCommand& command);
 
     Drawings drawings_;

@@ -26,6 +26,7 @@ public:
     void Reset(float scale, std::size_t budgetBytes);
     // Valid until the next Trim().
     const Stamp& For(const Shape& shape);
+    bool Has(const Shape& shape) const { return index_.contains(KeyOf(shape)); }
     void Trim();
 
 private:

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "backends/raster/Owned.h"
@@ -20,7 +21,8 @@ public:
 
     void Play(std::string_view clip, float volume, bool loop) override;
     void SetVolume(std::string_view clip, float volume) override;
-    void PauseMusic(bool paused) const;
+    // Gives up the sound device, which costs time even when it is silent. The music carries on afterwards.
+    void Suspend(bool suspended);
 
 private:
     // A sound is held in memory and has a channel of its own; music is streamed.
@@ -30,10 +32,20 @@ private:
         int channel = 0;
     };
 
+    struct Tune {
+        std::string clip;
+        bool loop = false;
+        float volume = 0;
+        double seconds = 0;
+    };
+
+    void Open();
+    void Close();
     const Clip& Load(std::string_view name);
 
     std::filesystem::path folder_;
     std::map<std::string, Clip, std::less<>> clips_;
+    std::optional<Tune> tune_;  // The music played last.
     bool open_ = false;
 };
 

@@ -1,10 +1,7 @@
 #include "backends/sdl/Window.h"
 
 #include <stdexcept>
-#include <string_view>
 #include <utility>
-
-#include "backends/sdl/Hush.h"
 
 namespace ninefold {
 namespace {
@@ -38,26 +35,7 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 }  // namespace
 
-Window::Video::Video() {
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const Hush hush;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    // With no display SDL falls back on a window that nobody can see.
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_Quit();
-        throw std::runtime_error("no display to open a window on");
-    }
-    // X11 takes changed rectangles straight from shared memory; OpenGL would only add a copy and a driver to load.
-    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-}
-
-Window::Video::~Video() {
-    SDL_Quit();
-}
-
-Window::Window(RasterCanvas& canvas, int width, int height) : canvas_(canvas) {
+Window::Window(const Video& /*video*/, RasterCanvas& canvas, int width, int height) : canvas_(canvas) {
     const SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : SizeForDisplay();
     window_.reset(SDL_CreateWindow("Ninefold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -144,7 +122,9 @@ void Window::AddPointer(PointerEvent::Kind kind, int x, int y, float scroll) {
 
 void Window::Present() {
     std::vector<SDL_Rect> changed;
-    std::ranges::transform(canvas_.Render(), std::back_inserter(changed), ToSdl);
+    // A window that has just appeared has nothing older to show meanwhile.
+    const auto patience = exposed_ ? std::nullopt : std::optional(RasterCanvas::kLivePatience);
+    std::ranges::transform(canvas_.Render(patience), std::back_inserter(changed), ToSdl);
     const SdlSurface picture = ViewOf(canvas_.Picture(), SDL_PIXELFORMAT_XRGB8888);
     if (std::exchange(exposed_, false)) changed = {picture->clip_rect};
     if (changed.empty()) return;

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "backends/raster/RasterCanvas.h"
+#include "backends/sdl/Video.h"
 #include "platform/Input.h"
 #include "platform/Signal.h"
 
@@ -13,8 +14,8 @@ namespace ninefold {
 // The game's one window, showing a canvas that it keeps at its own resolution.
 class Window {
 public:
-    // Throws std::runtime_error when there is no display. With no size given, it is as tall as the display allows.
-    Window(RasterCanvas& canvas, int width, int height);
+    // Throws std::runtime_error when it cannot be opened. With no size given, it is as tall as the display allows.
+    Window(const Video& video, RasterCanvas& canvas, int width, int height);
 
     // Sleeps until the player does something, or for `timeout`. While the window cannot be seen it does not return.
     void WaitForInput(std::chrono::milliseconds timeout);
@@ -25,12 +26,6 @@ public:
     Signal<bool> HiddenChanged;
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
     void SetIcon();
     void FitCanvas();
     void Handle(const SDL_Event& event);
@@ -38,7 +33,6 @@ private:
     void AddPointer(PointerEvent::Kind kind, int x, int y, float scroll = 0);
 
     RasterCanvas& canvas_;
-    Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Input input_;
     bool closed_ = false;

@@ -55,7 +55,7 @@ private:
         for (int frame = 0; frame < kFramesWatched; ++frame) {
             const Timing timing = TimeOf([&] {
                 app_.player.Step();
-                app_.canvas.Render();
+                app_.canvas.Render(RasterCanvas::kLivePatience);
             });
             for (const std::string& sight : sights) {
                 Timing& worst = worst_[sight];

@@ -22,7 +22,7 @@ void BusiestFightFrame(benchmark::State& state, bool rendered) {
             frames.push_back(TimeOf([&] {
                 autoplay.Act();
                 app.player.Step();
-                if (rendered) app.canvas.Render();
+                if (rendered) app.canvas.Render(RasterCanvas::kLivePatience);
             }));
         }
     }
