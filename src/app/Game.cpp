@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <cmath>
+
 #include "screens/MessageDialog.h"
 
 namespace ninefold {
@@ -91,7 +93,8 @@ void Game::EnterTown() {
 
 std::unique_ptr<TownScene> Game::NewTown() {
     auto town = std::make_unique<TownScene>(state_, wallClock_, &online_);
-    town->hub.loadStep = [this] { return loading_ ? canvas_.Preloaded() : 0; };
+    // In whole percents, as the bar prints the number in full.
+    town->hub.loadStep = [this] { return loading_ ? std::floor(canvas_.Preloaded() * 100) / 100 : 0; };
     return town;
 }
 
