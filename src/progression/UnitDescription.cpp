@@ -1,6 +1,7 @@
 #include "progression/UnitDescription.h"
 
 #include "combat/Enemy.h"
+#include "model/Harmful.h"
 #include "model/HeroState.h"
 #include "model/Numbers.h"
 #include "model/PanelStack.h"
@@ -15,7 +16,7 @@ std::vector<UnitInfo::Entry> DescribeBuffs(const Unit& unit) {
         const BuffBase& base = *buff->Base;
         const int value = buff->Charges > 0 ? SaturatingMultiply(buff->Value, buff->Charges) : buff->Value;
         entries.push_back(
-            {base.Name, Replaced(base.Description, "<i>", std::to_string(value)), base.Icon, base.Negative});
+            {base.Name, Replaced(base.Description, "<i>", std::to_string(value)), base.Icon, IsHarmful(base)});
     }
     return entries;
 }

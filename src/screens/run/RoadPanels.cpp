@@ -38,7 +38,14 @@ constexpr std::array<std::pair<ResourceTypes, int RunStatistics::*>, 4> kHaul{{
     {ResourceTypes::Gold, &RunStatistics::GoldCollected},
 }};
 
-bool DrawStageCard(Gui& gui, std::string_view name, const Rect& card, const Level& level, bool unlocked) {
+std::string_view HowToUnlock(const Level& level, const Catalogue& catalogue) {
+    const auto key = std::ranges::find(catalogue.achievements, &level, &Achievement::UnlocksLevel);
+    return key == catalogue.achievements.end() ? std::string_view() : key->Description;
+}
+
+bool DrawStageCard(Gui& gui, std::string_view name, const Rect& card, const Level& level,
+                   const MainGameController& game) {
+    const bool unlocked = game.IsLevelUnlocked(level);
     const Touch touch = gui.Area(name, card, {.enabled = unlocked});
     gui.Panel(card, PanelStyle::Well, touch.held ? theme::kGold : theme::kBrass);
     const Rect window = card.Inset(10);
@@ -53,7 +60,11 @@ bool DrawStageCard(Gui& gui, std::string_view name, const Rect& card, const Leve
               .font = Font::Title,
               .align = Align::Center,
               .outline = true});
-    if (!unlocked) DrawPadlock(gui, window);
+    if (!unlocked) {
+        DrawPadlock(gui, window);
+        gui.Text(window.TopPart(90).Inset(theme::kGap, 0), HowToUnlock(level, game.catalogue),
+                 {.size = 32, .align = Align::Center, .outline = true});
+    }
     return touch.tapped;
 }
 
@@ -92,8 +103,7 @@ void DrawStageSelectPanel(Gui& gui, GameController& road, const MainGameControll
         gui.Dialog("stages", {.title = "Choose your path", .height = height, .closable = false, .guarded = true});
     for (int index = 0; index < count; ++index) {
         const Level& level = *choices[index];
-        if (DrawStageCard(gui, fmt::format("stages.{}", index), dialog.body.Row(index, count, 20), level,
-                          game.IsLevelUnlocked(level)))
+        if (DrawStageCard(gui, fmt::format("stages.{}", index), dialog.body.Row(index, count, 20), level, game))
             road.StageSelected(index);
     }
 }

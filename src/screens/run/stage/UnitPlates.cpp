@@ -1,4 +1,5 @@
 #include "screens/run/stage/UnitPlates.h"
+#include "model/Harmful.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ void DrawArmor(Gui& gui, const Rect& bar, int armor) {
 // Debuffs have square corners and a red rim, so that colour is not all that tells them apart.
 void DrawBuffIcon(Gui& gui, Vec2 corner, const Buff& buff) {
     const Rect rect{corner.x, corner.y, kIconSize, kIconSize};
-    const bool bad = buff.Base->Negative;
+    const bool bad = IsHarmful(*buff.Base);
     const Color color = bad ? theme::kLossText : theme::kGain;
     gui.Box(rect, {.fill = color.Darker(0.86f), .radius = bad ? 4.0f : 16.0f, .edge = color.Darker(0.2f)});
     gui.Sprite(rect.Inset(7), buff.Base->Icon, {.tint = color.Lighter(0.45f)});
