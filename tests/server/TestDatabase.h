@@ -7,15 +7,9 @@
 
 #include "server/core/Secrets.h"
 #include "server/host/Postgres.h"
+#include "support/ScratchFolder.h"
 
 namespace ninefold {
-
-struct ScratchFolder {
-    ScratchFolder() { std::filesystem::create_directories(path); }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / ("ninefold-" + NewSecret());
-};
 
 // Runs a test once on an empty SQLite file and once on an empty PostgreSQL schema (see scripts/with-postgres).
 class DatabaseTest : public testing::TestWithParam<std::string> {

@@ -1,0 +1,137 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "app/Folders.h"
+#include "app/Game.h"
+#include "backends/files/DiskFiles.h"
+#include "backends/online/OnlineBackends.h"
+#include "backends/sdl/Window.h"
+#include "driver/Guide.h"
+#include "platform/MemoryAudio.h"
+#include "platform/MemoryLinks.h"
+#include "playtest/monkey/Champion.h"
+#include "support/ScratchFolder.h"
+#include "support/TestCatalogue.h"
+
+namespace ninefold {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr Duration kPatience = 60s;
+
+// The game in a real window, on real files and with its own leaderboard. Every click comes through the X server.
+// Only the game's time is hurried.
+class Sitting {
+public:
+    explicit Sitting(const std::filesystem::path& data) : files_(data), online_(data, files_, "", "Ada") {}
+
+    void Until(std::string_view what, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (Frame({}, 1s); !done(); Frame({}, 1s)) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(fmt::format("no {}", what));
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    void Tap(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            Until(name, [&] { return player.CanTap(name); });
+            player.Tap(name);
+        }
+    }
+
+    // Follows the guide until a control can be tapped.
+    void GoOnTo(std::string_view name) {
+        Until(name, [&] {
+            if (player.CanTap(name)) return true;
+            if (game.Run()) MakeChampion(game.Run()->combat.player);
+            guide_.TapOn();
+            return false;
+        });
+    }
+
+    void Die() {
+        GoOnTo("fight.end");
+        Until("death", [&] {
+            if (Player& hero = game.Run()->combat.player; !hero.Dead) hero.SetCurrentHealth(1);
+            if (player.CanTap("fight.end")) player.Tap("fight.end");
+            return player.CanTap("over.town");
+        });
+    }
+
+private:
+    static void Click(const PointerEvent& event) {
+        const Vec2 pixel = event.position * (kWidth / kCanvasWidth);
+        const std::string command =
+            fmt::format("xdotool search --onlyvisible --name Ninefold mousemove --window %1 {:.0f} {:.0f} {} 1",
+                        pixel.x, pixel.y, event.kind == PointerEvent::Kind::Down ? "mousedown" : "mouseup");
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+    }
+
+    void Frame(const Input& wanted, Duration elapsed) {
+        for (const PointerEvent& event : wanted.pointer) {
+            Click(event);
+            window_.WaitForInput(std::chrono::duration_cast<std::chrono::milliseconds>(kPatience));
+        }
+        game.Frame(window_.TakeInput(), elapsed);
+        window_.Present();
+    }
+
+    DiskFiles files_;
+    OnlineBackends online_;
+    RasterCanvas canvas_{ShareFolder() / "assets", 1, 1};
+    Window window_{canvas_, kWidth, kHeight};
+    MemoryAudio audio_;
+    MemoryLinks links_;
+    FixedClock clock_;  // which seeds the run
+
+public:
+    Game game{ShippedCatalogue(),
+              {canvas_, audio_, files_, links_, clock_, online_.http, online_.account, online_.analytics}};
+    GuiDriver player{game.Screen(), std::bind_front(&Sitting::Frame, this)};
+
+private:
+    Guide guide_{game.Screen(), player};
+};
+
+TEST(RealWindow, ANewPlayersFirstEvening) {
+    const ScratchFolder data;
+    std::optional<Sitting> app(data.path);
+    app->GoOnTo("map.next");
+    const int coins = app->game.Run()->inventory.Amount(ResourceTypes::Coins);
+    app->Tap({"tab.options", "options.menu", "menu.save"});
+    app->Until("town", [&] { return app->game.Town(); });
+
+    app.emplace(data.path);
+    app->GoOnTo("map.next");
+    EXPECT_EQ(app->game.Run()->inventory.Amount(ResourceTypes::Coins), coins);
+    app->game.Run()->statistics.EnemiesKilled += 700;  // a score worth posting
+    app->Die();
+    const std::string score = std::to_string(app->game.Run()->statistics.CalculatePlayerScore());
+    app->Tap({"over.town"});
+
+    MainGameController& progress = app->game.State();
+    EXPECT_GT(progress.Wood + progress.Stone + progress.Gems, 0);
+    progress.Wood = progress.Stone = progress.Gems = 1000;  // whatever the run was worth
+    app->Tap({"town.Blacksmith", "building.upgrade", "building.close"});
+    const int wood = progress.Wood;
+    EXPECT_LT(wood, 1000);
+
+    app->Tap({"town.play", "start.new", "mode.daily", "weapon.Bow"});
+    app->Die();
+    app->Tap({"over.town"});
+
+    app.emplace(data.path);
+    EXPECT_EQ(app->game.State().Wood, wood);
+    app->Tap({"town.Monument"});
+    app->Until("score on the board", [&] { return app->player.Shows("Ada") && app->player.Shows(score); });
+    app->Tap({"monument.close", "town.play", "start.new"});
+    app->Until("daily timer", [&] { return !app->game.Town()->hub.DailyTime().empty(); });
+    EXPECT_FALSE(app->player.CanTap("mode.daily"));
+}
+
+}  // namespace
+}  // namespace ninefold
