@@ -21,22 +21,29 @@ struct RoomLook {
     Color color;
 };
 
+// The frame says what to expect: danger, treasure or a service. The glyph says which.
+constexpr Color kBossColor(0xe0343c);
+constexpr Color kEliteColor(0xe8742c);
+constexpr Color kChestColor(0xe0c034);
+constexpr Color kShopColor(0x48a0e0);
+constexpr Color kPrimalColor(0x70e8a0);
+
 constexpr RoomLook kCleared{"glyph/check-mark", Color(0x5c5470)};
 
 constexpr RoomLook LookOf(RoomTypes type) {
     switch (type) {
-        case RoomTypes::Boss: return {"glyph/crowned-skull", Color(0xe0343c)};
-        case RoomTypes::Elite: return {"glyph/daemon-skull", Color(0xe8742c)};
-        case RoomTypes::Sacrificial: return {"glyph/sacrificial-dagger", Color(0xb82a5c)};
-        case RoomTypes::Chest: return {"glyph/locked-chest", Color(0xe0ac34)};
-        case RoomTypes::Gift: return {"glyph/present", Color(0xb4bc3c)};
-        case RoomTypes::Shrine: return {"glyph/greek-temple", Color(0x58b8e8)};
-        case RoomTypes::Shop: return {"glyph/shop", Color(0x48b058)};
-        case RoomTypes::Forge: return {"glyph/anvil", Color(0x4c74d8)};
-        case RoomTypes::Roulette: return {"glyph/cartwheel", Color(0xd85cc0)};
-        case RoomTypes::Exchange: return {"glyph/trade", Color(0x30b0a0)};
-        case RoomTypes::Talisman: return {"glyph/gem-pendant", Color(0x9860e8)};
-        case RoomTypes::Primal: return {"glyph/star-prominences", Color(0x70e8a0)};
+        case RoomTypes::Boss: return {"glyph/crowned-skull", kBossColor};
+        case RoomTypes::Elite: return {"glyph/daemon-skull", kEliteColor};
+        case RoomTypes::Sacrificial: return {"glyph/sacrificial-dagger", kEliteColor};
+        case RoomTypes::Chest: return {"glyph/locked-chest", kChestColor};
+        case RoomTypes::Gift: return {"glyph/present", kChestColor};
+        case RoomTypes::Shrine: return {"glyph/greek-temple", kShopColor};
+        case RoomTypes::Shop: return {"glyph/shop", kShopColor};
+        case RoomTypes::Forge: return {"glyph/anvil", kShopColor};
+        case RoomTypes::Roulette: return {"glyph/cartwheel", kShopColor};
+        case RoomTypes::Exchange: return {"glyph/trade", kShopColor};
+        case RoomTypes::Talisman: return {"glyph/gem-pendant", kShopColor};
+        case RoomTypes::Primal: return {"glyph/star-prominences", kPrimalColor};
         default: return {"glyph/crossed-swords", Color(0x9c8468)};
     }
 }
