@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -28,7 +30,17 @@ void AddChoice(CLI::App& verb, const std::string& name, auto& target, const std:
     verb.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(values));
 }
 
+// Bots save thousands of times a second. Handing each save's buffers back to the system took half of their time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kBytes = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, kBytes);
+    mallopt(M_MMAP_THRESHOLD, kBytes);
+#endif
+}
+
 void Play(const RunsOptions& options) {
+    KeepFreedMemory();
     const Catalogue catalogue = LoadCatalogue(options.content);
     const auto start = std::chrono::steady_clock::now();
     const std::vector<Career> careers = PlayBatch(catalogue, options.batch);

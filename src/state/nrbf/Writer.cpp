@@ -148,8 +148,8 @@ std::string Writer::Finish(std::string_view className) && {
     Put(out, RecordType::ClassWithMembersAndTypes, kRootId, className, CountOf(types_));
     out.append(names_).append(types_).append(additionalInfo_);
     Put(out, kLibraryId);
+    Put(values_, RecordType::MessageEnd);
     out += values_;
-    Put(out, RecordType::MessageEnd);
     return out;
 }
 
