@@ -73,7 +73,7 @@ void Painter::Cooldown(const Rect& rect, float remaining) {
     for (const float corner : {0.125f, 0.375f, 0.625f, 0.875f, 1.0f}) {
         if (corner > elapsed) outline.push_back(HandTip(rect, corner));
     }
-    Polygon(std::move(outline), kInk.Faded(0.72f));
+    Polygon(std::move(outline), kInk.Faded(0.55f));
 }
 
 }  // namespace ninefold

@@ -23,11 +23,7 @@ public:
     // Gives the place of each held drawing, from the feet.
     std::vector<Transform> Draw() {
         held_.resize(pose_.held.size());
-        // One halo behind the whole figure: a halo for each part would lie over its neighbours.
-        if (pose_.style.glow.Visible()) {
-            painter_.BitmapAt({}, drawing_.whole, pose_.scale,
-                              {.tint = {}, .alpha = style_.alpha, .glow = pose_.style.glow});
-        }
+        if (pose_.style.glow.Visible()) DrawHalo();
         if (drawing_.parts.empty()) painter_.BitmapAt({}, drawing_.whole, pose_.scale, style_);
         for (const DrawingPart& part : drawing_.parts) DrawPart(part);
         return std::move(held_);
@@ -70,13 +66,27 @@ private:
         return part.parent < 0 ? place : Place(drawing_.parts[part.parent]) * place;
     }
 
+    // Behind the whole figure, so that no part's halo lies over its neighbours.
+    void DrawHalo() {
+        const SpriteStyle halo{.tint = {}, .alpha = style_.alpha, .glow = pose_.style.glow};
+        if (drawing_.parts.empty()) painter_.BitmapAt({}, drawing_.whole, pose_.scale, halo);
+        for (const DrawingPart& part : drawing_.parts) {
+            if (part.motion == Motion::Pulse) continue;
+            const auto placed = painter_.Transformed(Place(part));
+            painter_.BitmapAt({}, part.bitmap, pose_.scale, halo);
+        }
+    }
+
     void DrawPart(const DrawingPart& part) {
         const Transform place = Place(part);
         DrawHeld(part, place, false);
         {
             const auto placed = painter_.Transformed(place);
             SpriteStyle style = style_;
-            if (part.motion == Motion::Pulse) style.alpha *= 0.82f + 0.18f * Wave(part, 1.7f);
+            if (part.motion == Motion::Pulse) {
+                style.alpha *= 0.82f + 0.18f * Wave(part, 1.7f);
+                if (pose_.pulseTint.Visible()) style.tint = pose_.pulseTint;
+            }
             const auto swap = std::ranges::find(pose_.swaps, part.id, &Pose::Swap::part);
             if (swap == pose_.swaps.end() || swap->sprite.empty()) {
                 painter_.BitmapAt({}, part.bitmap, pose_.scale, style);

@@ -34,6 +34,7 @@ struct Pose {
     bool facesLeft = false;
     float scale = 1;
     SpriteStyle style;
+    Color pulseTint;  // Where visible, the parts that pulse take it in place of the style's.
     std::vector<Turn> turns;
     std::vector<Swap> swaps;
     std::vector<Held> held;

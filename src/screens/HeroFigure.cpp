@@ -12,6 +12,7 @@ constexpr const char* kPlainLook = "hero/leather_tunic";
 constexpr float kMoveRate = 26;
 constexpr float kWeaponMotesPerSecond = 9;
 constexpr float kAugmentationSparksPerSecond = 16;
+constexpr float kOffhandTilt = 58;  // out from behind the weapon
 constexpr float kQuiverTilt = -28;
 constexpr Vec2 kQuiverOnBack{-62, -78};
 
@@ -27,8 +28,10 @@ Pose::Held Hold(const Item& item, bool nearHand, const Stance& stance, float tim
     if (offhandItem && item.OffhandType == OffhandTypes::Arrow)
         return {"Torso", item.OnPlayerSprite, kQuiverTilt, glow, false, kQuiverOnBack};
     const Stance::Arm& arm = nearHand ? stance.near : stance.far;
-    return {nearHand ? "Hands12" : "Hands22", item.OnPlayerSprite, arm.held - arm.upper - arm.fore - stance.lean, glow,
-            offhandItem && item.OffhandType == OffhandTypes::Shield};
+    const bool shield = offhandItem && item.OffhandType == OffhandTypes::Shield;
+    const float tilt = nearHand || shield || item.WeapType == WeaponTypes::Bow ? 0 : kOffhandTilt;
+    return {nearHand ? "Hands12" : "Hands22", item.OnPlayerSprite, arm.held + tilt - arm.upper - arm.fore - stance.lean,
+            glow, shield};
 }
 
 void DrawBraceletGlow(Gui& gui, Particles& particles, Vec2 feet, const HeroLook& look, float scale) {
@@ -56,7 +59,8 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
     stance_ = stance_.value_or(wanted).Towards(wanted, 1 - std::exp(-kMoveRate * seconds));
     moveAge_ += seconds;
 
-    Pose pose{.time = gui.Time(), .scale = scale, .style = style, .turns = TurnsOf(*stance_)};
+    const bool alive = move_ != HeroMoves::Fallen;
+    Pose pose{.time = alive ? gui.Time() : 0, .scale = scale, .style = style, .turns = TurnsOf(*stance_)};
     if (look.hat) pose.swaps.push_back({"Heads", look.hat->sprite});
     std::vector<const Item*> held;
     for (const Item* item : {weapon, static_cast<const Item*>(look.worn.Offhand().get())}) {
@@ -66,10 +70,10 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
         held.push_back(item);
     }
 
-    DrawBraceletGlow(gui, particles_, feet, look, scale);
+    if (alive) DrawBraceletGlow(gui, particles_, feet, look, scale);
     const ItemPtr& armor = look.worn.Armor();
     const RigPoints points = DrawRig(gui, armor ? "hero/" + armor->SpriteCategory : kPlainLook, feet, pose);
-    for (std::size_t i = 0; i < held.size(); ++i) {
+    for (std::size_t i = 0; alive && i < held.size(); ++i) {
         const Rect shape = gui.SpriteBounds(held[i]->OnPlayerSprite);
         const Vec2 onBlade =
             points.held[i].Apply(Vec2{shape.Center().x, shape.y + shape.h * random_.Real(0.05f, 0.5f)});

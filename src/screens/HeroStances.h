@@ -4,7 +4,7 @@
 
 namespace ninefold {
 
-enum class HeroMoves { Idle, Attack, Cast, Heal, Hurt };
+enum class HeroMoves { Idle, Attack, Cast, Heal, Hurt, Fallen };
 
 // The angles of the hero's joints, in degrees. Limbs hang down at 0 and negative is forward;
 // what the hands hold points up at 0, whatever the arm does, and positive is forward.
@@ -23,7 +23,7 @@ struct Stance {
     Stance Towards(const Stance& other, float share) const;
 };
 
-// What the hero is reaching for, that many seconds into a move. Every move ends in the weapon's idle stance.
+// What the hero is reaching for, that many seconds into a move. All but the fall end in the weapon's idle stance.
 Stance StanceAt(WeaponTypes weapon, HeroMoves move, float age);
 
 }  // namespace ninefold

@@ -8,7 +8,7 @@ namespace ninefold {
 namespace {
 
 constexpr float kHeaderHeight = 230;
-constexpr float kRuleHeight = 36;
+constexpr float kRuleHeight = 40;
 constexpr float kAugmentationHeight = 116;
 constexpr float kTextInset = 12;
 
@@ -48,7 +48,7 @@ bool ItemCard::Draw(Gui& gui, const std::string& name, const Rect& rect, bool ta
     DrawHeader(gui, area.CutTop(kHeaderHeight));
     area = area.Inset(kTextInset, 0);
     for (const Section& section : sections_) {
-        gui.Divider(area.CutTop(kRuleHeight));
+        gui.Fill(area.CutTop(kRuleHeight).Centered(area.w, 2), theme::kRim);
         gui.Paragraph(area, section.text, section.style, 0);
     }
     area.CutTop(kRuleHeight);

@@ -89,7 +89,7 @@ Color EnchantmentGlow(const Item& item, float time) {
 
 std::string_view PlaceholderGlyph(EquipmentSlots slot) {
     static constexpr EnumArray<EquipmentSlots, std::string_view> kGlyphs{
-        {"glyph/broadsword", "glyph/breastplate", "glyph/round-shield", "glyph/ring", "glyph/gem-pendant"}};
+        {"glyph/broadsword", "glyph/breastplate", "glyph/round-shield", "glyph/diamond-ring", "glyph/gem-pendant"}};
     return kGlyphs[slot];
 }
 

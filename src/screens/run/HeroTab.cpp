@@ -9,7 +9,7 @@
 namespace ninefold {
 namespace {
 
-constexpr float kTracksWidth = 370;
+constexpr float kTracksWidth = 310;
 constexpr float kMaxHeight = 980;
 
 Color TrackColor(SkillType skill) {
@@ -32,7 +32,7 @@ Color TrackColor(SkillType skill) {
 // A label to the left, its value to the right.
 void DrawEntry(Gui& gui, Rect rect, std::string_view label, std::string_view value) {
     const TextStyle labelStyle{.size = theme::kSmallText, .color = theme::kQuiet};
-    gui.Text(rect.CutLeft(gui.Measure(label, labelStyle).x + 2), label, labelStyle);
+    gui.Text(rect.CutLeft(gui.Measure(label, labelStyle).x + 2, 8), label, labelStyle);
     gui.Text(rect, value, {.size = 30, .font = Font::Bold, .align = Align::Right});
 }
 
@@ -55,8 +55,9 @@ void DrawSheet(Gui& gui, const Rect& rect, const CharacterStatsController& sheet
     gui.Panel(rect, PanelStyle::Well);
     const Rect inner = rect.Inset(8, 10);
     for (int row = 1; row < kRows; row += 2) gui.Fill(inner.Row(row, kRows), theme::kRaised.Faded(0.45F), 10);
+    gui.Fill(inner.Centered(2, inner.h), theme::kRim);
     for (const SheetStats stat : EnumValues<SheetStats>) {
-        Rect cell = inner.Cell(static_cast<int>(stat), 2, kRows).Inset(9, 0);
+        Rect cell = inner.Cell(static_cast<int>(stat), 2, kRows).Inset(14, 0);
         const StatIcon icon = IconOf(stat);
         gui.Sprite(cell.CutLeft(38, 8), icon.glyph, {.tint = icon.color});
         DrawEntry(gui, cell, CharacterStatsController::Label(stat), sheet.Text(stat));

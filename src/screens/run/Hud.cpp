@@ -44,6 +44,13 @@ void DrawUpperBar(Gui& gui, const Rect& rect, const RunScene& run) {
     Rect area = rect.BottomPart(kUpperBarHeight).Inset(theme::kMargin, 16);
     Rect stats = area.CutTop(54, 14);
     TextStyle style{.size = 40, .font = Font::Bold};
+    const auto crowded = [&](const auto& entry) {
+        return stats.h + 2 * theme::kGap + gui.Measure(run.characterSheet.Text(entry.first), style).x > entry.second;
+    };
+    if (std::ranges::any_of(kUpperStats, crowded)) {
+        style.size = 32;
+        stats = stats.Inset(0, 5);
+    }
     for (const auto& [stat, width] : kUpperStats) {
         const StatIcon icon = IconOf(stat);
         gui.IconText(stats.CutLeft(width), icon.glyph, run.characterSheet.Text(stat), style, icon.color);
@@ -92,7 +99,7 @@ void DrawGainPopups(Gui& gui, const Rect& stage, const RunScene& run) {
     for (int position = 0; const Notification& gain : run.notifications.Live()) {
         const float presence = Presence(run.clock.Now() - gain.shownAt, Notifications::kLifetime);
         const Vec2 center{static_cast<float>(Notifications::XOf(position++)) + 12,
-                          stage.y - static_cast<float>(gain.y) - 20 - 30 * tween::Out(presence)};
+                          stage.y - static_cast<float>(gain.y) + 10 - 30 * tween::Out(presence)};
         const auto faded = gui.Faded(presence);
         Rect card = Rect::Around(center, 122, 116);
         gui.Box(card, {.fill = theme::kInk.Faded(0.85F), .radius = theme::kRadius, .edge = theme::kBrass});

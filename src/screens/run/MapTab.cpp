@@ -14,7 +14,7 @@ constexpr float kHeaderHeight = 100;
 constexpr float kGroundPadding = 14;
 constexpr float kTightestPitch = 102;
 constexpr float kWidestPitch = 168;
-constexpr float kTileShare = 0.8F;  // the rest of a cell shows the passages
+constexpr float kTileShare = 0.84F;  // the rest of a cell shows the passages
 
 struct RoomLook {
     std::string_view glyph;
@@ -44,7 +44,7 @@ constexpr RoomLook LookOf(RoomTypes type) {
         case RoomTypes::Exchange: return {"glyph/trade", kShopColor};
         case RoomTypes::Talisman: return {"glyph/gem-pendant", kShopColor};
         case RoomTypes::Primal: return {"glyph/star-prominences", kPrimalColor};
-        default: return {"glyph/crossed-swords", Color(0x9c8468)};
+        default: return {"glyph/crossed-swords", Color(0x9a9aa8)};
     }
 }
 

@@ -24,7 +24,7 @@ constexpr float kShortestScreen = 1920;
 constexpr float kNotchHeight = 42;
 constexpr float kTabsHeight = 136;
 constexpr float kShortestPage = 790;
-constexpr float kPageShareOfExtraHeight = 0.5F;
+constexpr float kPageShareOfExtraHeight = 0.36F;
 constexpr float kPagePadding = 14;
 
 // In the order of RunTabs.

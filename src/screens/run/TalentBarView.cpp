@@ -56,11 +56,13 @@ void DrawSlot(Gui& gui, const Rect& rect, int slot, TalentBar& bar) {
 void DrawSlots(Gui& gui, Rect& area, TalentBar& bar) {
     const float room = area.h - kDescriptionHeight - kSlotGap;
     const int count = static_cast<int>(bar.Slots().size());
-    const auto rowsFor = [&](int columns) { return std::max((count + columns - 1) / columns, kFewestRows); };
+    const int fewestRows =
+        std::max(kFewestRows, static_cast<int>((room + kSlotGap) * kRoomyColumns / (area.w + kSlotGap)));
+    const auto rowsFor = [&](int columns) { return std::max((count + columns - 1) / columns, fewestRows); };
     const auto heightFor = [&](int columns) {
         return area.SquareCell((rowsFor(columns) - 1) * columns, columns, kSlotGap).Bottom() - area.y;
     };
-    const bool roomy = rowsFor(kRoomyColumns) == kFewestRows || heightFor(kRoomyColumns) <= room;
+    const bool roomy = rowsFor(kRoomyColumns) == fewestRows;
     const int columns = roomy ? kRoomyColumns : kTightColumns;
     const float height = heightFor(columns);
 

@@ -16,11 +16,17 @@ constexpr std::array<Tab, EnumCount<CosmeticModes>> kTabs{{
 void DrawPreview(Gui& gui, Rect stage, const TownScene& town, const CosmeticSlot& selected) {
     DrawNiche(gui, stage);
     gui.Text(stage.CutBottom(76), selected.name, kCentredHeading);
-    const PartyLook look = town.cosmetics.CurrentMode() == CosmeticModes::Hats
-                               ? PartyLook{selected.sprite, ChosenLook(town.game).companion}
-                               : PartyLook{ChosenLook(town.game).hat, selected.sprite};
-    DrawParty(gui, {stage.Center().x + (look.companion.empty() ? 0.0F : 50.0F), stage.Bottom() - 24}, stage.h / 440,
-              look);
+    const auto tried = [&](const auto& list) {
+        const auto& entry = list[town.cosmetics.SlotSelected()];
+        return entry ? &*entry : nullptr;
+    };
+    PartyLook look = ChosenLook(town.game);
+    if (town.cosmetics.CurrentMode() == CosmeticModes::Hats) {
+        look.hat = tried(town.game.catalogue.hats);
+    } else {
+        look.companion = tried(town.game.catalogue.companions);
+    }
+    DrawParty(gui, {stage.Center().x + (look.companion ? 50.0F : 0.0F), stage.Bottom() - 24}, stage.h / 440, look);
 }
 
 void DrawSlots(Gui& gui, const Rect& area, Companions& panel, const std::vector<CosmeticSlot>& slots) {

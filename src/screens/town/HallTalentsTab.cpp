@@ -19,8 +19,8 @@ constexpr EnumArray<TalentTypes, TreeLook> kTrees{{{
     {"Bows", "glyph/pocket-bow"},
     {"Elemental magic", "glyph/fire-ray"},
     {"Dark magic", "glyph/death-skull"},
-    {"Daggers", "glyph/daggers"},
-    {"Polearms", "glyph/halberd"},
+    {"Daggers", "glyph/plain-dagger"},
+    {"Polearms", "glyph/barbed-spear"},
     {"Holy magic", "glyph/sun"},
 }}};
 

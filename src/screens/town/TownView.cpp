@@ -36,7 +36,7 @@ Rect DrawSite(Gui& gui, TownController& hub, const Site& site, std::string_view 
                  {.enabled = hub.CanOpen(site.panel)});
     gui.SpriteAt({}, site.sprite, 1, {.flash = kWhite.Faded(touch.held ? 0.2F : 0)});
 
-    Rect plate = Rect::Around(site.base + Vec2{0, 44}, 410, 76);
+    Rect plate = Rect::Around(site.base + Vec2{0, 44}, 436, 76);
     gui.Panel(plate, touch.held ? PanelStyle::Selected : PanelStyle::Panel);
     plate = plate.Inset(12, 10);
     const Rect badge = plate.CutLeft(plate.h, 6);

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "gui/Rig.h"
+#include "screens/HeroFigure.h"
 #include "screens/ResourceIcon.h"
 #include "state/MainGameController.h"
 
@@ -52,24 +52,19 @@ void DrawNiche(Gui& gui, const Rect& stage) {
 }
 
 PartyLook ChosenLook(const MainGameController& game) {
-    PartyLook look;
-    if (const Hat* hat = game.SelectedHat()) look.hat = hat->sprite;
-    if (const Companion* companion = game.SelectedCompanion()) look.companion = companion->Object;
-    return look;
+    return {game.SelectedHat(), game.SelectedCompanion()};
 }
 
 void DrawParty(Gui& gui, Vec2 feet, float scale, PartyLook look) {
     const auto shadow = [&](Vec2 at, float width) {
         gui.Light(Rect::Around(at, width * scale, 50 * scale), Color{0x000000}, false);
     };
-    Pose hero{.time = gui.Time(), .scale = scale};
-    if (!look.hat.empty()) hero.swaps.push_back({"Heads", look.hat});
     shadow(feet, 220);
-    DrawRig(gui, "hero/leather_tunic", feet, hero);
-    if (look.companion.empty()) return;
+    HeroFigure().Draw(gui, feet, {Equipment{}, look.hat}, scale);  // unarmed, it has nothing to remember
+    if (!look.companion) return;
     const Vec2 heel = feet + Vec2{-125, 14} * scale;
     shadow(heel, 150);
-    DrawRig(gui, look.companion, heel, {.time = gui.Time() + 1, .scale = scale});
+    DrawCompanion(gui, heel, look.companion, scale);
 }
 
 }  // namespace ninefold

@@ -10,6 +10,8 @@
 namespace ninefold {
 
 class MainGameController;
+struct Companion;
+struct Hat;
 
 // The most that a panel may take without covering the materials on the shortest screen.
 inline constexpr float kTallPanel = 1600;
@@ -36,10 +38,10 @@ void DrawPager(Gui& gui, const std::string& name, const Rect& row, Pager<Entry>&
 // A lit recess for a hero to stand in.
 void DrawNiche(Gui& gui, const Rect& stage);
 
-// Sprites; either may be empty.
+// Either may be null.
 struct PartyLook {
-    std::string_view hat;
-    std::string_view companion;
+    const Hat* hat = nullptr;
+    const Companion* companion = nullptr;
 };
 
 PartyLook ChosenLook(const MainGameController& game);

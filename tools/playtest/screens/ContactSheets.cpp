@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "model/Harmful.h"
 #include "model/Palette.h"
 #include "playtest/screens/Chapters.h"
 #include "screens/Cards.h"
@@ -41,10 +42,10 @@ public:
 private:
     void DrawCell(Rect cell, const Exhibit& exhibit) {
         gui_.Fill(cell, theme::kSelected);
-        const auto clip = gui_.Clipped(cell);
+
         const Vec2 label = cell.CutBottom(kLabelHeight).Center();
         exhibit.draw(gui_, cell.Inset(6));
-        const auto small = gui_.Zoomed(0.6F, label);
+        const auto small = gui_.Zoomed(std::min(0.6F, cell.w / gui_.Measure(exhibit.label, kCaption).x), label);
         gui_.TextAt(label, exhibit.label, kCaption);
     }
 
@@ -70,12 +71,12 @@ Exhibit Hero(std::string label, const Equipment& worn, const Hat* hat = nullptr,
     return {std::move(label), [=](Gui& gui, const Rect& cell) {
                 HeroFigure figure;
                 figure.Play(move);
-                figure.Draw(gui, {cell.x + cell.w * 0.4F, cell.Bottom() - 4}, {worn, hat}, cell.h / 430);
+                figure.Draw(gui, {cell.x + cell.w * 0.33F, cell.Bottom() - 4}, {worn, hat},
+                            std::min(cell.h / 430, cell.w / 330));
             }};
 }
 
-Equipment Wearing(const ItemBase& base) {
-    Equipment worn;
+Equipment Wearing(const ItemBase& base, Equipment worn = {}) {
     const ItemPtr item = std::make_shared<Item>(Item::Equipable(base));
     worn[SlotOf(*item)] = item;
     return worn;
@@ -108,7 +109,8 @@ Exhibits HeldItems(const Catalogue& catalogue) {
     Exhibits exhibits;
     for (const auto* bases : {&catalogue.itemBases, &catalogue.SpecialItems}) {
         for (const ItemBase& base : *bases) {
-            if (!base.OnPlayerSprite.empty()) exhibits.push_back(Hero(base.Name, Wearing(base)));
+            if (!base.OnPlayerSprite.empty())
+                exhibits.push_back(Hero(base.Name, Wearing(base, Wearing(catalogue.itemBases.front()))));
         }
     }
     return exhibits;
@@ -128,7 +130,7 @@ Exhibits Glyphs(const Catalogue& catalogue, Album& album) {
         for (const TalentBase& talent : tree) add("talent", talent.Name, talent.Sprite, TreeColor(talent.talentType));
     }
     for (const BuffBase& buff : catalogue.buffBases)
-        add("buff", buff.Name, buff.Icon, buff.Negative ? theme::kHealth : theme::kGain);
+        add("buff", buff.Name, buff.Icon, IsHarmful(buff) ? theme::kHealth : theme::kGain);
     for (const auto* effects : {&catalogue.blessings, &catalogue.curses, &catalogue.SpecialEffects}) {
         for (const RunEffect& effect : *effects) add("effect", effect.Name, effect.Icon, theme::kBrass);
     }
@@ -147,10 +149,10 @@ void DrawContactSheets(const Catalogue& catalogue, Album& album) {
     const Drawings& all = sheets.AllDrawings();
     sheets.Draw("enemies", 4, 7, InFolders(all, {"enemies/"}));
     sheets.Draw("hero", 4, 8, HeroLooks(catalogue));
-    sheets.Draw("held", 6, 11, HeldItems(catalogue));
+    sheets.Draw("held", 6, 7, HeldItems(catalogue));
     sheets.Draw("items", 8, 13, InFolders(all, {"items/"}));
-    sheets.Draw("small-things", 7, 11,
-                InFolders(all, {"companions/", "potions/", "scrolls/", "talismans/", "bracelets/", "ui/"}));
+    sheets.Draw("small-things", 7, 12,
+                InFolders(all, {"companions/", "potions/", "scrolls/", "talismans/", "bracelets/", "effects/", "ui/"}));
     sheets.Draw("places", 3, 5, InFolders(all, {"levels/", "town/"}));
     sheets.Draw("glyphs", 9, 17, Glyphs(catalogue, album));
 }

@@ -12,6 +12,7 @@ void ClearStage(Tour& tour, RunScene& run) {
     while (!run.combat.player.buffs.empty())
         BuffController::RemoveBuffFromUnit(run.combat.player, run.combat.player.buffs.back());
     run.combat.InCombat = false;
+    tour.ClosePanels();
     for (int frame = 0; frame < 12; ++frame) tour.app.game.Frame({}, 250ms);
 }
 
@@ -21,6 +22,50 @@ void Fight(Tour& tour, RunScene& run, RoomTypes type, std::string_view name) {
     run.ui.ActivateTab(RunTabs::Skills);
     tour.player.Wait(1s);
     tour.Snap(name);
+}
+
+// As a player sees it, two thirds of the way through.
+void TourMap(Tour& tour, RunScene& run) {
+    constexpr std::size_t kRoomsWalked = 12;
+    run.map.NewLevel();
+    LevelMap map = run.map.Map();
+    for (const Room& room : std::span(map.Rooms()).first(kRoomsWalked)) {
+        if (!room.Visible || room.Type == RoomTypes::Boss) continue;
+        map.MarkCleared(room.Position);
+        map.RevealNeighbours(room.Position);
+    }
+    run.map.LoadMap(map);
+    tour.Visit("map", {"tab.map"});
+}
+
+void TourSecret(Tour& tour, RunScene& run) {
+    constexpr int kMostRooms = 100;
+    for (int room = 0; room < kMostRooms && !run.rooms.CurrentSecret(); ++room) {
+        ClearStage(tour, run);
+        tour.Enter(RoomTypes::Normal);
+    }
+    tour.Snap("secret");
+    tour.Tap({"stage.secret"});
+}
+
+// Spells have been cast, and one is in the air.
+void TourBattle(Tour& tour, RunScene& run) {
+    run.levels.Restore(IDNames::Thundra);
+    ClearStage(tour, run);
+    run.combat.InitiateNewRoom(RoomTypes::Boss);
+    run.ui.ActivateTab(RunTabs::Skills);
+    tour.player.Wait(1s);
+    const auto cast = [&](TalentNames name, Duration wait) {
+        const auto slots = run.talentBar.Slots();
+        run.talentBar.Cast(static_cast<int>(std::ranges::find(slots, name, &Talent::talentName) - slots.begin()));
+        tour.player.Wait(wait);
+    };
+    cast(TalentNames::shield_up, 1s);
+    cast(TalentNames::frostbolt, 450ms);
+    cast(TalentNames::fireball, 200ms);
+    tour.Snap("battle");
+    tour.player.Wait(2s);
+    tour.ClosePanels();
 }
 
 void TourLevels(Tour& tour, RunScene& run) {
@@ -88,10 +133,18 @@ void TourBuffs(Tour& tour, RunScene& run) {
 }  // namespace
 
 void TourFights(Tour& tour) {
-    RunScene& run = StartSeasonedRun(tour, 2);
+    RunScene& run = StartSeasonedRun(tour, 1);
+    run.levels.Restore(IDNames::Swamp);
+
+    TourMap(tour, run);
+    run.levelUp.LevelupPlayer(8, Classes::Battle_Mage);
+    tour.Visit("level-up");
     run.levelUp.LevelupPlayer(10, Classes::Battle_Mage);
-    tour.Visit("ultimates");
+    tour.Visit("ultimates", {"levelup.confirm"});
     tour.Tap({"levelup.confirm"});
+    TourBattle(tour, run);
+    tour.LeaveRoomForNotch();
+    TourSecret(tour, run);
     TourLevels(tour, run);
     run.levels.Restore(IDNames::Caves);
     Fight(tour, run, RoomTypes::Elite, "elites");

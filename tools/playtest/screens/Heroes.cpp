@@ -13,14 +13,14 @@ void Wear(RunScene& run, const ItemPtr& item) {
     run.inventory.EquipItem(item, false);
 }
 
-// The last entry that the level can drop.
+// The first entry of the highest tier that suits the level.
 const ItemBase& BestOf(const Catalogue& catalogue, ItemType type, int level) {
     const ItemBase* best = nullptr;
     for (const ItemBase& base : catalogue.itemBases) {
         const bool suits = base.Type == type && (type != ItemType::MainHand || base.WeapType == WeaponTypes::Sword) &&
                            (type != ItemType::Offhand || base.OffhandType == OffhandTypes::Shield) &&
                            (type != ItemType::Armor || base.ArmorType == ArmorTypes::Heavy);
-        if (suits && (!best || (static_cast<int>(base.Tier) <= level && base.Tier >= best->Tier))) best = &base;
+        if (suits && (!best || (static_cast<int>(base.Tier) <= level && base.Tier > best->Tier))) best = &base;
     }
     return *best;
 }
@@ -31,6 +31,16 @@ void Train(Player& player, float level) {
         stat->UpdateBaseValue(level);
     player.SetCurrentHealth(player.MaxHealth() * 4 / 5);
     player.SetCurrentMana(player.MaxMana() * 3 / 5);
+}
+
+// Part of the way along every track, and too far from its end for a level-up to interrupt the tour.
+void Practise(SkillsController& skills) {
+    SkillTracks tracks;
+    for (int progress = 180; SkillTrack & track : tracks) {
+        track = {progress, 420};
+        progress -= 15;
+    }
+    skills.Restore(tracks, Classes::Battle_Mage);
 }
 
 void FillBag(RunScene& run) {
@@ -83,6 +93,7 @@ RunScene& StartSeasonedRun(Tour& tour, int level) {
     for (const TalentNames name : {heavy_strike, whirlwind, shield_up, fireball, frostbolt, shadow_bolt, smite, heal})
         run.talents.SelectTalent(name);
     run.inventory.AddResource(ResourceTypes::Coins, 248, false);
+    Practise(run.skills);
     Train(run.combat.player, static_cast<float>(4 + 4 * level));
     tour.player.Wait(3s);
     return run;
@@ -90,6 +101,7 @@ RunScene& StartSeasonedRun(Tour& tour, int level) {
 
 RunScene& StartLateRun(Tour& tour) {
     RunScene& run = StartSeasonedRun(tour, kLastLevel);
+    tour.LeaveRoomForNotch();
     run.levels.Restore(IDNames::Castle);
     FillBag(run);
     FillLists(run);

@@ -90,18 +90,6 @@ void TourRoad(Tour& tour, RunScene& run) {
     tour.Visit("stage-choice", {"map.next"});
     tour.Tap({"stages.0"});
 
-    // As a player sees it, two thirds of the way through.
-    map = run.map.Map();
-    for (std::size_t i = 0; i < map.Rooms().size(); ++i) {
-        const Room& room = map.Rooms()[i];
-        if (i >= 16 || !room.Visible || room.Type == RoomTypes::Boss) continue;
-        map.MarkCleared(room.Position);
-        map.RevealNeighbours(room.Position);
-    }
-    run.map.LoadMap(map);
-    run.clock.Advance(1min);
-    tour.Visit("map", {"tab.map"});
-
     run.statistics.CurrentLevel = kLastLevel;
     run.road.EnableNextLevelButton();
     tour.Visit("before-the-path", {"tab.map", "map.next"});
@@ -118,7 +106,7 @@ void TourFirstRun(Tour& tour) {
     tour.Visit("mode", {"start.new"});
     tour.Visit("weapons", {"mode.normal"});
     tour.player.Tap("weapon.Sword");
-    tour.Snap("loading");
+    tour.Keep("loading");
     while (!tour.app.game.Run()) tour.player.Step();
 
     RunScene& run = *tour.app.game.Run();

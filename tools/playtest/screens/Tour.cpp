@@ -34,7 +34,12 @@ void Tour::Check(std::string_view what) {
 }
 
 void Tour::Snap(std::string_view name) {
-    Check(name);
+    player.Step();
+    Keep(name);
+}
+
+void Tour::Keep(std::string_view name) {
+    album_.Audit(app.game.Screen(), prefix_ + std::string(name));
     album_.Add(app.canvas, prefix_ + std::string(name));
 }
 
@@ -47,7 +52,6 @@ void Tour::Visit(std::string_view name, std::initializer_list<std::string> contr
 void Tour::BecomeVeteran() {
     app.files = FilesOf(Profile::veteran, catalogue);
     state.LoadData();
-    state.Notch = app.canvas.Size().y == kMinCanvasHeight;
     state.CompanionSelected = 3;
     player.Step();
 }

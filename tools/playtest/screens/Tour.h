@@ -21,11 +21,15 @@ public:
     void Check(std::string_view what);
     // Keeps the next frame as a picture.
     void Snap(std::string_view name);
+    // The same for the frame that was drawn last.
+    void Keep(std::string_view name);
     // Taps, and keeps what that leads to.
     void Visit(std::string_view name, std::initializer_list<std::string> controls = {});
 
-    // Everything in the town bought and earned, and on the shortest screen a notch as well.
+    // Everything in the town bought and earned.
     void BecomeVeteran();
+    // Only on the shortest screen, where room is scarcest.
+    void LeaveRoomForNotch() { state.Notch = app.canvas.Size().y == kMinCanvasHeight; }
     // From the town, by its buttons.
     RunScene& StartRun();
     // Puts a room of that kind on a map of its own, and taps it.

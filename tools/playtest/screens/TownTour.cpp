@@ -49,7 +49,7 @@ void PostRivals(Service& service) {
 void TourTown(Tour& tour) {
     MainGameController& state = tour.state;
     state.Wood = state.Stone = state.Gems = state.Gold = 60;
-    state.BlacksmithLevel = 2;
+    state.BlacksmithLevel = 1;
     tour.Visit("early-building", {"town.Blacksmith"});
     tour.Visit("early-item", {"building.item.9"});
     tour.Visit("early-upgrades", {"unlock.close", "building.close", "town.TownHall"});
@@ -60,6 +60,7 @@ void TourTown(Tour& tour) {
     tour.Tap({"cosmetics.close"});
 
     tour.BecomeVeteran();
+    tour.LeaveRoomForNotch();
     state.Wood = state.Stone = state.Gems = state.Gold = 123'456;
     state.EnemiesKilled = state.GoldCollected = state.GamesPlayed = state.GamesWon = 98'765;
     state.DamageDealt = state.DamageHealed = state.HighestDamage = std::numeric_limits<int>::max();
@@ -80,6 +81,10 @@ void TourMonument(Tour& tour) {
     Service service{SqliteDriver(":memory:"), [] { return std::chrono::system_clock::time_point{20'000 * 24h}; }};
     tour.app.http.server = [&](const HttpRequest& request) { return service.Handle(request); };
     PostRivals(service);
+    tour.state.Wood = tour.state.Stone = 140;
+    tour.state.Gems = tour.state.Gold = 35;
+    tour.state.CompanionSelected = 10;
+    tour.Visit("signed-in");
 
     RunScene& run = StartLateRun(tour);
     tour.state.HatSelected = 2;

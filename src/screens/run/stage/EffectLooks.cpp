@@ -75,7 +75,7 @@ constexpr auto kLooks = [] {
         Projectile(shapes::Star, kHoly, Trail(kHoly, kWhite, Light, 14), Splash(kHoly, kWhite, Streak, 44, 700));
     looks[DogeBolt] = Projectile(shapes::Paw, Color(0xf0b64a), Trail(Color(0xff7ad0), kIce, Dot, 14),
                                  Splash(Color(0xff7ad0), kEmber, Dot, 18));
-    looks[Arrow] = {.draw = shapes::Shaft, .color = Color(0xc99a5b)};
+    looks[Arrow] = {.draw = shapes::Shaft, .color = Color(0xfff0d0)};
     looks[Thorns] = {.draw = shapes::Spikes, .color = Color(0x8fb552)};
 
     looks[Damage] = {.draw = shapes::Slash, .color = Color(0xcfe4ff), .seconds = 0.26f};

@@ -5,7 +5,7 @@
 namespace ninefold::effect_shapes {
 namespace {
 
-constexpr float kSky = -1200;
+constexpr float kBeamStretch = 4;  // up to the top of the tallest stage
 
 // Projectiles are drawn about the origin, flying to the right.
 Painter::Scope Aimed(Painter& painter, const EffectFrame& frame, float scale = 1) {
@@ -13,19 +13,15 @@ Painter::Scope Aimed(Painter& painter, const EffectFrame& frame, float scale = 1
                                Transform::Scale({scale, scale}));
 }
 
-void Teardrop(Painter& painter, float radius, float tail, Color color) {
-    std::vector<Vec2> outline{{-tail, 0}};
-    for (int degrees = -105; degrees <= 105; degrees += 30)
-        outline.push_back(Vec2::Polar(static_cast<float>(degrees), radius));
-    painter.Polygon(std::move(outline), color);
-}
-
 void Flame(Painter& painter, const EffectFrame& frame, float scale, Color core) {
     const auto aimed = Aimed(painter, frame, scale);
-    const float flicker = 12 * tween::Wave(frame.progress, 0.2f);
+    const float flicker = 0.12f * tween::Wave(frame.progress, 0.2f);
     painter.Light(Rect::Around({-15, 0}, 210, 150), frame.color);
-    Teardrop(painter, 30, 115 + flicker, frame.color);
-    Teardrop(painter, 20, 66 - flicker, core);
+    for (const auto& [size, color] :
+         {std::pair{Vec2{1 + flicker, 1}, frame.color}, {Vec2{0.6f - flicker, -0.66f}, core}}) {
+        const auto licking = painter.Transformed(Transform::Scale(size));
+        painter.SpriteAt({}, "effects/flame", 1, {.tint = color});
+    }
 }
 
 void Ring(Painter& painter, Vec2 center, Vec2 radii, Color color, float width) {
@@ -75,26 +71,20 @@ void Glob(Painter& painter, const EffectFrame& frame) {
 
 void Shard(Painter& painter, const EffectFrame& frame) {
     const auto aimed = Aimed(painter, frame);
-    painter.Light(Rect::Around({}, 220, 110), frame.color.Faded(0.8f));
-    painter.Polygon({{62, 0}, {0, -20}, {-70, 0}, {0, 20}}, frame.color);
-    painter.Polygon({{62, 0}, {0, -20}, {-70, 0}}, frame.color.Lighter(0.75f));
+    painter.Light(Rect::Around({}, 240, 120), frame.color.Faded(0.8f));
+    painter.SpriteAt({}, "effects/shard", 1, {.tint = frame.color.Lighter(0.45f)});
 }
 
 void Shaft(Painter& painter, const EffectFrame& frame) {
     const auto aimed = Aimed(painter, frame);
-    painter.Line({-190, 0}, {-90, 0}, kWhite.Faded(0.25f), 4);
-    painter.Line({-90, 0}, {10, 0}, theme::kInk, 10);
-    painter.Line({-90, 0}, {10, 0}, frame.color, 5);
-    painter.Polygon({{38, 0}, {4, -12}, {10, 0}, {4, 12}}, Color(0xe6edf5));
-    painter.Polygon({{-62, 0}, {-80, -13}, {-100, -13}, {-88, 0}, {-100, 13}, {-80, 13}}, theme::kHealth);
+    painter.Light(Rect::Around({-130, 0}, 340, 36), frame.color);
+    painter.SpriteAt({}, "effects/arrow");
 }
 
 void Spikes(Painter& painter, const EffectFrame& frame) {
     const auto aimed = Aimed(painter, frame);
-    for (const Vec2 tip : {Vec2{30, 0}, Vec2{-8, -34}, Vec2{-20, 32}}) {
-        painter.Polygon({tip + Vec2{8, 0}, tip + Vec2{-60, -14}, tip + Vec2{-60, 14}}, theme::kInk);
-        painter.Polygon({tip, tip + Vec2{-56, -9}, tip + Vec2{-56, 9}}, frame.color);
-    }
+    painter.Light(Rect::Around({-25, 0}, 220, 190), frame.color.Faded(0.5f));
+    for (const Vec2 tip : {Vec2{40, 0}, Vec2{-6, -42}, Vec2{-22, 40}}) painter.SpriteAt(tip, "effects/thorn");
 }
 
 void Star(Painter& painter, const EffectFrame& frame) {
@@ -133,11 +123,10 @@ void Slash(Painter& painter, const EffectFrame& frame) {
 void Pillar(Painter& painter, const EffectFrame& frame) {
     const float strength = 1 - tween::In(frame.progress);
     const float x = frame.at.x;
-    for (const auto& [width, color] :
-         {std::pair{85.0f, frame.color.Faded(0.25f)}, {52.0f, frame.color.Faded(0.5f)}, {22.0f, kWhite.Faded(0.9f)}}) {
-        const float half = width * strength;
-        painter.Polygon({{x - half / 2, kSky}, {x + half / 2, kSky}, {x + half, 0}, {x, half / 5}, {x - half, 0}},
-                        color);
+    for (const auto& [width, color] : {std::pair{1.3f, frame.color}, {0.45f, kWhite}}) {
+        const auto narrowing =
+            painter.Transformed(Transform::Move({x, 0}) * Transform::Scale({width * strength, kBeamStretch}));
+        painter.SpriteAt({}, "effects/beam", 1, {.tint = color});
     }
     painter.Light(Rect::Around({x, -20}, 420, 200), frame.color.Faded(strength));
     Ring(painter, {x, 0}, Vec2{170, 36} * tween::Out(frame.progress), frame.color.Faded(strength), 7);

@@ -10,6 +10,8 @@ constexpr float kBuffMotesPerSecond = 7;
 constexpr float kElementMotesPerSecond = 5;
 constexpr Vec2 kHeroFirepoint{105, -190};
 constexpr float kFallSeconds = 0.35f;
+constexpr Vec2 kFallenFeet{190, -38};
+constexpr SpriteStyle kLifeless{.tint = Color(0xf0ecff), .grey = true, .flash = Color(0xb9b4d2).Faded(0.18f)};
 
 struct Element {
     Color color;
@@ -56,13 +58,13 @@ void DrawHero(Gui& gui, Actor& actor, HeroFigure& figure, const HeroLook& look, 
     actor.firepoint = Vec2{actor.x, 0} + kHeroFirepoint;
     DrawShadow(gui, actor, 1);
     const float fallen = actor.Dying() ? tween::In(tween::Progress(actor.deathAge, kFallSeconds)) : 0;
-    if (fallen == 1) return gui.SpriteAt(actor.Feet(), "ui/fallen_hero", 0.9f);
+    if (actor.Dying()) figure.Play(HeroMoves::Fallen);
     {
-        const auto deformed = gui.Transformed(Transform::Move({130 * fallen, -30 * fallen}) *
-                                              Transform::Turn(-85 * fallen, actor.Feet()) * actor.Deformation());
-        figure.Draw(gui, actor.Feet(), look, 1, actor.Style());
+        const auto deformed = gui.Transformed(Transform::Move(kFallenFeet * fallen) *
+                                              Transform::Turn(-86 * fallen, actor.Feet()) * actor.Deformation());
+        figure.Draw(gui, actor.Feet(), look, 1, fallen == 1 ? kLifeless : actor.Style());
     }
-    DrawBuffVisuals(gui, actor, motes);
+    if (!actor.Dying()) DrawBuffVisuals(gui, actor, motes);
 }
 
 void DrawEnemy(Gui& gui, Actor& actor, Particles& motes) {
@@ -74,10 +76,8 @@ void DrawEnemy(Gui& gui, Actor& actor, Particles& motes) {
               .facesLeft = true,
               .scale = actor.scale,
               .style = actor.Style()};
-    if (enemy.Beast) pose.style.tint = element.color.Lighter(0.25f);
-    // The halo has the shape of the figure at rest.
-    if (enemy.Beast || !enemy.IsBoss)
-        pose.style.glow = element.color.Faded(tween::Progress(actor.strikeAge, 0.2f, kStrikeSeconds));
+    if (enemy.Beast) pose.pulseTint = element.color.Lighter(0.1f);
+    if (!enemy.IsBoss) pose.style.glow = element.color;
     if (pose.style.alpha <= 0) return;
 
     DrawShadow(gui, actor, pose.style.alpha);

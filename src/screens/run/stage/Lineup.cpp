@@ -11,11 +11,19 @@ constexpr float kLeft = 404;
 constexpr float kRight = kCanvasWidth - 8;
 constexpr float kOverhang = 6;
 constexpr float kSolidShare = 0.84f;  // neighbours may overlap by their wings and tails
+constexpr float kCrowdingScale = 0.74f;
+constexpr float kCrowdedShare = 0.63f;
+constexpr float kCrowdedOverhang = 70;
 constexpr float kShrinkStep = 0.04f;
 constexpr float kLeastScale = 0.4f;
 
+// Three bosses would each end up smaller than the hero, so they crowd together instead.
+bool Crowds(const Actor& actor) {
+    return actor.unit->AsEnemy()->IsBoss && actor.scale < kCrowdingScale;
+}
+
 float RoomFor(const Actor& actor) {
-    return std::max(actor.shape.w * actor.scale * kSolidShare, kEnemyWidth);
+    return std::max(actor.shape.w * actor.scale * (Crowds(actor) ? kCrowdedShare : kSolidShare), kEnemyWidth);
 }
 
 float SpareRoom(const std::vector<Actor*>& enemies) {
@@ -45,8 +53,8 @@ void LineUp(Painter& painter, std::vector<Actor*> enemies, float headroom) {
         actor->shape = Transform::Scale({actor->scale, actor->scale}).Apply(actor->shape);
         actor->room = room;
         actor->place = left + room / 2;
-        actor->homeX =
-            std::min(actor->place - actor->shape.Center().x, kCanvasWidth + kOverhang - actor->shape.Right());
+        actor->homeX = std::min(actor->place - actor->shape.Center().x,
+                                kCanvasWidth + (Crowds(*actor) ? kCrowdedOverhang : kOverhang) - actor->shape.Right());
         if (actor->age == 0) actor->x = actor->homeX;
         left += room + gap;
     }

@@ -1,6 +1,10 @@
 #include "screens/run/stage/UnitPlates.h"
 #include "model/Harmful.h"
 
+#include "combat/Enemy.h"
+#include "model/Harmful.h"
+#include "screens/run/stage/Figures.h"
+
 #include <fmt/format.h>
 
 namespace ninefold {
@@ -29,12 +33,33 @@ void DrawBar(Gui& gui, std::string_view name, const Rect& rect, int value, int m
             {.color = color, .label = Short(value) + '/' + Short(most)});
 }
 
-void DrawArmor(Gui& gui, const Rect& bar, int armor) {
+// A shield as wide as its number. `side` is 1 at the left end of a bar, and -1 at the right.
+void DrawArmor(Gui& gui, const Rect& bar, int armor, float side) {
     if (armor == 0) return;
-    const Rect badge = Rect::Around({bar.x + 26, bar.y - 22}, 54, 54);
-    gui.Sprite(badge.Inset(-4), "glyph/shield", {.tint = theme::kInk});
-    gui.Sprite(badge, "glyph/shield", {.tint = Color(0x8796b0)});
-    gui.TextAt(badge.Center(), Short(armor), kFigure);
+    const std::string text = Short(armor);
+    const float half = std::max(24.0f, gui.Measure(text, kFigure).x / 2 + 9);
+    const Vec2 middle{bar.Center().x - side * (bar.w / 2 - half - 4), bar.y - 26};
+    const auto shield = [&](float grown, Color color) {
+        const float x = half + grown;
+        const float y = 21 + grown;
+        gui.Polygon({middle + Vec2{-x, -y}, middle + Vec2{0, -y - 5}, middle + Vec2{x, -y}, middle + Vec2{x - 2, y - 8},
+                     middle + Vec2{0, y + 10}, middle + Vec2{2 - x, y - 8}},
+                    color);
+    };
+    shield(4, theme::kInk);
+    shield(0, Color(0xc2cde0));
+    shield(-3, Color(0x46536e));
+    gui.TextAt(middle, text, {.size = theme::kSmallText, .color = kWhite, .font = Font::Bold, .align = Align::Center});
+}
+
+// An elite's element, so that the colour of its halo is not all that tells.
+void DrawElement(Gui& gui, const Rect& bar, const Enemy& enemy) {
+    static constexpr EnumArray<EliteTypes, std::string_view> kGlyphs{
+        {"", "glyph/flame", "glyph/snowflake-2", "glyph/poison-bottle", "glyph/thorny-vine"}};
+    if (enemy.EliteType == EliteTypes::None || enemy.Beast) return;
+    const Rect badge = Rect::Around({bar.Right() - 30, bar.y - 24}, 54, 54);
+    gui.Circle(badge.Center(), badge.w / 2, theme::kInk, ElementColor(enemy));
+    gui.Sprite(badge.Inset(10), kGlyphs[enemy.EliteType], {.tint = ElementColor(enemy).Lighter(0.2f)});
 }
 
 // Debuffs have square corners and a red rim, so that colour is not all that tells them apart.
@@ -56,7 +81,7 @@ Vec2 IconOffset(int index, int inRow) {
 void DrawHeroPlate(Gui& gui, const Actor& actor, const Player& player) {
     const Rect health{actor.place - kHeroPlateWidth / 2, kPlateTop, kHeroPlateWidth, kBarHeight};
     const Rect mana = health.Moved({0, kBarHeight + 2});
-    DrawArmor(gui, health, player.Armor());
+    DrawArmor(gui, health, player.Armor(), -1);  // the companion sits at the other end
     DrawBar(gui, "stage.hero.health", health, actor.shownHealth, player.MaxHealth(), theme::kHealth);
     DrawBar(gui, "stage.hero.mana", mana, player.CurrentMana(), player.MaxMana(), theme::kMana);
     // One row fits under the bars; the others pile up over the hero's head.
@@ -68,13 +93,14 @@ void DrawHeroPlate(Gui& gui, const Actor& actor, const Player& player) {
 }
 
 void DrawEnemyPlate(Gui& gui, const std::string& name, const Actor& actor, bool executable) {
-    const Unit& enemy = *actor.unit;
+    const Enemy& enemy = *actor.unit->AsEnemy();
     const float width = std::min(actor.room, kWidestPlate) - 8;
     const Rect health{actor.place + actor.x - actor.homeX - width / 2, kPlateTop, width, kBarHeight};
-    DrawArmor(gui, health, enemy.Armor());
+    DrawArmor(gui, health, enemy.Armor(), 1);
+    DrawElement(gui, health, enemy);
     if (executable) {
         gui.Fill(health.Inset(-5), Color(0xff3030), kBarHeight / 2 + 5);
-        gui.Sprite(Rect::Around({health.Right() - 24, health.y - 26}, 44, 44), "glyph/death-skull",
+        gui.Sprite(Rect::Around({health.Center().x, health.y - 26}, 44, 44), "glyph/death-skull",
                    {.glow = theme::kHealth});
     }
     DrawBar(gui, name + ".health", health, actor.shownHealth, enemy.MaxHealth(), theme::kHealth);
