@@ -31,6 +31,14 @@ struct ScreensOptions {
     bool Wants(const std::string& chapter) const { return only.empty() || std::ranges::count(only, chapter) > 0; }
 };
 
+// So that a new panel cannot be left out of the tours.
+template <class Panels>
+void ReportUnshown(const EnumArray<Panels, bool>& shown, Album& album) {
+    for (const Panels panel : EnumValues<Panels>) {
+        if (!shown[panel]) album.Report("no picture of the panel " + std::string(NameOf(panel)), "tours");
+    }
+}
+
 void Photograph(const ScreensOptions& options) {
     const Catalogue catalogue = LoadCatalogue(DefaultContentFolder());
     Album album(options.folder);
@@ -47,6 +55,10 @@ void Photograph(const ScreensOptions& options) {
     }
     if (options.Wants(kSheets)) DrawContactSheets(catalogue, album);
     album.Finish();
+    if (options.only.empty()) {
+        ReportUnshown(album.townPanelsShown, album);
+        ReportUnshown(album.runPanelsShown, album);
+    }
 
     for (const auto& [problem, place] : album.Problems()) std::cerr << place << ": " << problem << '\n';
     std::cout << nlohmann::ordered_json{{"pictures", album.Pictures()},

@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 
+#include "model/PanelStack.h"
+#include "town/TownController.h"
+
 namespace ninefold {
 
 class Gui;
@@ -27,6 +30,9 @@ public:
     int Audited() const { return audited_; }
     // Each with the place where it was first seen.
     const std::map<std::string, std::string>& Problems() const { return problems_; }
+
+    EnumArray<TownPanels, bool> townPanelsShown{};
+    EnumArray<RunPanels, bool> runPanelsShown{};
 
 private:
     void WaitUntilLeft(std::size_t writes);

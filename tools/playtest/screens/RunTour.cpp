@@ -56,7 +56,7 @@ void TourTrades(Tour& tour, RunScene& run) {
     tour.Visit("roulette");
     tour.Visit("wheel", {"roulette.pay"});
     tour.Visit("wheel-spinning", {"wheel.spin"});
-    while (!tour.player.CanTap("reward.take")) tour.player.Step();
+    tour.WaitUntil([&] { return tour.player.CanTap("reward.take"); });
     tour.Tap({"reward.take"});
 }
 
@@ -105,9 +105,13 @@ void TourFirstRun(Tour& tour) {
     tour.Visit("start", {"town.play"});
     tour.Visit("mode", {"start.new"});
     tour.Visit("weapons", {"mode.normal"});
+    tour.app.game.Town()->hub.loadStep = [frames = 0.0F]() mutable {
+        return ++frames / 10;
+    };  // unseen, it would take no time
     tour.player.Tap("weapon.Sword");
-    tour.Keep("loading");
-    while (!tour.app.game.Run()) tour.player.Step();
+    tour.player.Wait(80ms);
+    tour.Snap("loading");
+    tour.WaitUntil([&] { return tour.app.game.Run() != nullptr; });
 
     RunScene& run = *tour.app.game.Run();
     tour.Visit("room-hint");
@@ -147,7 +151,8 @@ void TourGear(Tour& tour) {
     tour.Visit("potion", {"compare.close", "item.close", "bag.slot.2"});
     tour.Visit("enchant-mode", {"item.close", "bag.slot.1", "item.use"});
     tour.Visit("bracelet", {"enchant.cancel", "bag.bracelet"});
-    tour.Tap({"bracelet.slot.0", "talisman.close", "bracelet.close"});
+    tour.Visit("talisman", {"bracelet.slot.0"});
+    tour.Tap({"talisman.close", "bracelet.close"});
     TourPrizes(tour, run);
 
     for (const NotificationTypes type : EnumValues<NotificationTypes>) tour.state.events.Gained.Emit(type, 125);

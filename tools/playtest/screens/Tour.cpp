@@ -28,19 +28,24 @@ void Tour::Tap(std::initializer_list<std::string> controls) {
     }
 }
 
+void Tour::WaitUntil(const std::function<bool()>& done) {
+    for (Duration waited{}; !done(); waited += GuiDriver::kFrame) {
+        if (waited > 1min) throw std::runtime_error("waited in vain");
+        player.Step();
+    }
+}
+
 void Tour::Check(std::string_view what) {
     player.Step();
     album_.Audit(app.game.Screen(), prefix_ + std::string(what));
 }
 
 void Tour::Snap(std::string_view name) {
-    player.Step();
-    Keep(name);
-}
-
-void Tour::Keep(std::string_view name) {
-    album_.Audit(app.game.Screen(), prefix_ + std::string(name));
+    Check(name);
     album_.Add(app.canvas, prefix_ + std::string(name));
+    if (const TownScene* town = app.game.Town()) album_.townPanelsShown[town->hub.CurrentPanel()] = true;
+    if (const RunScene* run = app.game.Run(); run && !run->panels.Empty())
+        album_.runPanelsShown[run->panels.Panels().back()] = true;
 }
 
 void Tour::Visit(std::string_view name, std::initializer_list<std::string> controls) {
@@ -58,7 +63,7 @@ void Tour::BecomeVeteran() {
 
 RunScene& Tour::StartRun() {
     Tap({"town.play", "start.new", "mode.normal", "weapon.Sword"});
-    while (!app.game.Run()) player.Step();
+    WaitUntil([this] { return app.game.Run() != nullptr; });
     player.Wait();
     return *app.game.Run();
 }

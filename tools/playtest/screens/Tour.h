@@ -17,12 +17,13 @@ public:
 
     // Each is followed by a wait for the panels to settle.
     void Tap(std::initializer_list<std::string> controls);
+    // Throws std::runtime_error when it does not come about within a minute of the game's time.
+    void WaitUntil(const std::function<bool()>& done);
     // Audits the next frame.
     void Check(std::string_view what);
     // Keeps the next frame as a picture.
     void Snap(std::string_view name);
-    // The same for the frame that was drawn last.
-    void Keep(std::string_view name);
+
     // Taps, and keeps what that leads to.
     void Visit(std::string_view name, std::initializer_list<std::string> controls = {});
 
