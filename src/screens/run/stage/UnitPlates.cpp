@@ -2,7 +2,6 @@
 #include "model/Harmful.h"
 
 #include "combat/Enemy.h"
-#include "model/Harmful.h"
 #include "screens/run/stage/Figures.h"
 
 #include <fmt/format.h>
@@ -73,7 +72,8 @@ void DrawBuffIcon(Gui& gui, Vec2 corner, const Buff& buff) {
 }
 
 Vec2 IconOffset(int index, int inRow) {
-    return Vec2{static_cast<float>(index % inRow), static_cast<float>(index / inRow)} * kIconStep;
+    const int row = index / inRow;
+    return Vec2{static_cast<float>(index % inRow), static_cast<float>(row)} * kIconStep;
 }
 
 }  // namespace
