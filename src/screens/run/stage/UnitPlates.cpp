@@ -1,10 +1,10 @@
 #include "screens/run/stage/UnitPlates.h"
-#include "model/Harmful.h"
-
-#include "combat/Enemy.h"
-#include "screens/run/stage/Figures.h"
 
 #include <fmt/format.h>
+
+#include "combat/Enemy.h"
+#include "model/Harmful.h"
+#include "screens/run/stage/Figures.h"
 
 namespace ninefold {
 namespace {
