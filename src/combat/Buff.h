@@ -15,6 +15,9 @@ class Unit;
 inline constexpr int kLongBuff = 99;
 inline constexpr int kLastingBuff = 999;
 
+// The level of the slow that frost spells leave.
+inline constexpr int kChillLevel = 3;
+
 // One timed effect on one unit.
 struct Buff {
     const BuffBase* Base = nullptr;  // its name, text, icon and visual; never null

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/Buff.h"
+#include "combat/Unit.h"
 
 namespace ninefold {
 
@@ -24,6 +25,12 @@ public:
     BuffPtr ApplyBuffOnUnit(Unit* caster, Unit* target, BuffType type, const BuffTerms& terms);
     // Does nothing for null, for a buff that is already gone, and on a dead unit.
     static void RemoveBuffFromUnit(Unit& unit, BuffPtr buff);
+    // The first buff of a type, or from a source. False when the unit carries none.
+    static bool Consume(Unit& unit, const auto& typeOrSource) {
+        const BuffPtr buff = unit.FindBuff(typeOrSource);
+        RemoveBuffFromUnit(unit, buff);
+        return buff != nullptr;
+    }
     static void UpdateBuffTimerOnUnit(Unit& unit);
     static void DecreaseBuffChargesOnUnit(Unit& unit, const BuffPtr& buff);
     void RemoveDebuffsFromUnit(Unit& unit, int amount);

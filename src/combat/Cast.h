@@ -11,12 +11,7 @@ struct Cast {
     // A kill moves both on to the next enemy.
     Enemy* Selected() const { return combat.selectedEnemy; }
     Enemy* Front() const { return combat.FrontEnemy(); }
-    // Those that live now and still do when their turn comes.
-    void ForEachEnemy(auto act) const {
-        for (Enemy* enemy : combat.GetEnemies()) {
-            if (!enemy->Dead) act(enemy);
-        }
-    }
+    void ForEachEnemy(auto act) const { combat.ForEachEnemy(act); }
 
     int Primary() const { return talent.PrimaryValue(); }
     int Secondary() const { return talent.SecondaryValue(); }

@@ -69,6 +69,12 @@ public:
     // The living enemies in turn order: a copy, so it can be walked while they die.
     std::vector<Enemy*> GetEnemies() const;
     int EnemyCount() const;
+    // Those that live now and still do when their turn comes.
+    void ForEachEnemy(auto act) const {
+        for (Enemy* enemy : GetEnemies()) {
+            if (!enemy->Dead) act(enemy);
+        }
+    }
     // Both are null when none lives.
     Enemy* FrontEnemy() const;
     Enemy* RandomEnemy();

@@ -1,12 +1,11 @@
 #include "combat/CombatPotions.h"
 
 #include "combat/HeroNumbers.h"
+#include "model/Consumables.h"
 #include "state/MainGameController.h"
 
 namespace ninefold {
 namespace {
-
-constexpr int kThrownTurns = 3;
 
 constexpr std::pair<PotionTypes, BuffType> kThrownBuffs[] = {
     {PotionTypes::fire, BuffType::burn},
@@ -17,9 +16,9 @@ constexpr std::pair<PotionTypes, BuffType> kThrownBuffs[] = {
 }  // namespace
 
 void ThrowPotion(CombatController& combat, const Item& potion) {
-    const int level = SaturatingMultiply(2, potion.ConsumableLevel);
+    const int level = SaturatingMultiply(kThrownPerPotionLevel, potion.ConsumableLevel);
     const BuffTerms terms{.level = level,
-                          .duration = SaturatingAdd(kThrownTurns, combat.game.PotionDurationUnlocked),
+                          .duration = SaturatingAdd(kPotionTurns, combat.game.PotionDurationUnlocked),
                           .value = SaturatingMultiply(combat.player.PotionPower(), level)};
     for (const auto& [type, buff] : kThrownBuffs) {
         if (type == potion.PotionType) Afflict(combat, combat.selectedEnemy, buff, terms);

@@ -12,8 +12,6 @@ namespace ninefold {
 NINEFOLD_ENUM(EliteTypes, None, Fire, Ice, Poison, Thorns);
 NINEFOLD_ENUM(BeasOfChaosTypes, Shadow, Fire, Poison, Ice);
 
-// Enemies stand on spots 0 to 2, counted from the hero.
-inline constexpr int kEnemySpots = 3;
 inline constexpr int kNotSacrificial = -1;
 
 // The last boss changes its element with about every tenth of its health.

@@ -11,6 +11,8 @@ namespace {
 constexpr int kDebuffTurns = 3;
 constexpr int kBeastDebuffValue = 30;
 constexpr int kMildSlow = 2;
+constexpr int kRandomDebuffLevel = 5;  // one more on the sacrificial path
+constexpr int kStealthLevel = 5;
 
 constexpr EnumArray<BeasOfChaosTypes, BuffType> kBeastDebuffs{
     {BuffType::drain_life, BuffType::burn, BuffType::poison, BuffType::mana_burn}};
@@ -50,8 +52,9 @@ void UseTalent(CombatController& combat, Enemy& enemy, const EnemyTalent& talent
     switch (talent.TalentName) {
         case thorns: return cast(enemy, BuffType::thorns, {.duration = turns, .value = talent.PrimaryValue});
         case heal: return HealAnAlly(combat, enemy, talent.PrimaryValue);
-        case random_debuff: return PutRandomDebuffOnHero(combat, &enemy, sacrificial ? 6 : 5, kDebuffTurns);
-        case stealth: return cast(enemy, BuffType::stealth, {.level = 5, .duration = turns * harsher});
+        case random_debuff:
+            return PutRandomDebuffOnHero(combat, &enemy, kRandomDebuffLevel + (sacrificial ? 1 : 0), kDebuffTurns);
+        case stealth: return cast(enemy, BuffType::stealth, {.level = kStealthLevel, .duration = turns * harsher});
         case mana_burn: return cast(hero, BuffType::mana_burn, {.duration = turns});
         case increase_damage: return cast(enemy, BuffType::damage, doubled);
         case curse_of_agony: return cast(hero, BuffType::curse_of_agony, doubled);

@@ -12,9 +12,7 @@ void AddDamage(Item& item, int damage) {
 
 // False when the hero carried none from that talent.
 bool EndBuffOf(CombatController& combat, TalentNames name) {
-    const BuffPtr buff = combat.player.FindBuff(GetTalent(combat, name));
-    BuffController::RemoveBuffFromUnit(combat.player, buff);
-    return buff != nullptr;
+    return BuffController::Consume(combat.player, GetTalent(combat, name));
 }
 
 }  // namespace

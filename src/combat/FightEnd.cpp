@@ -8,6 +8,7 @@ namespace ninefold {
 namespace {
 
 constexpr Duration kPauseAfterLastKill = 600ms;
+constexpr int kSurvivalHealingDivisor = 5;  // of the maximum health
 
 void ApplyYearsOfTraining(CombatController& combat) {
     const Talent* training = Owned(combat, TalentNames::years_of_training);
@@ -22,7 +23,8 @@ void OnRoomCleared(CombatController& combat) {
     combat.listener.GiveRoomRewards(combat.RoomType);
     ++combat.statistics.roomsCleared;
     combat.listener.CurrentRoomCleared();
-    if (RollPrimaryChance(combat, TalentNames::survival_skills)) HealHeroVisibly(combat, combat.player.MaxHealth() / 5);
+    if (RollPrimaryChance(combat, TalentNames::survival_skills))
+        HealHeroVisibly(combat, combat.player.MaxHealth() / kSurvivalHealingDivisor);
     combat.InCombat = false;
     if (combat.RoomType == RoomTypes::Boss) combat.listener.BossBeaten();
     ApplyYearsOfTraining(combat);

@@ -9,7 +9,13 @@ namespace ninefold {
 namespace {
 
 constexpr int kBlessHealingChance = 20;
+constexpr int kBlessHealingDivisor = 10;  // of the maximum health
 constexpr int kFullReward = 100;
+constexpr int kCurseMasterLevel = 3;
+constexpr int kCurseMasterTurns = 6;
+constexpr int kStatTalismanTurns = 10;
+constexpr int kSacrificialDebuffLevel = 5;
+constexpr int kSacrificialDebuffTurns = 8;
 constexpr std::array kAttributeBuffs = {BuffType::STR, BuffType::DEX, BuffType::INT};
 
 void RefreshHero(CombatController& combat) {
@@ -21,7 +27,7 @@ void RefreshHero(CombatController& combat) {
     combat.RestoreMana(
         ShareOf(player.MaxMana(), combat.hero.talismans.GetEquippedTalismanValue(TalismanNames::CombatStartMana)));
     if (combat.hero.effects.IsEffectActive(EffectNames::BlessHealing) && combat.random.Percent() < kBlessHealingChance)
-        combat.HealUnit(player, player.MaxHealth() / 10);
+        combat.HealUnit(player, player.MaxHealth() / kBlessHealingDivisor);
 }
 
 void BringInEnemies(CombatController& combat) {
@@ -43,7 +49,8 @@ void ApplyCurseMaster(CombatController& combat) {
     for (Enemy* enemy : combat.GetEnemies()) {
         for (int i = 0; i < curses; ++i) {
             ApplyShadowEmbraceBonus(combat);
-            Afflict(combat, enemy, combat.random.Pick(combat.buffs.GetNegativeBuffs()), {.level = 3, .duration = 6});
+            Afflict(combat, enemy, combat.random.Pick(combat.buffs.GetNegativeBuffs()),
+                    {.level = kCurseMasterLevel, .duration = kCurseMasterTurns});
         }
     }
 }
@@ -53,7 +60,7 @@ void ApplyStatTalismans(CombatController& combat) {
     const WornTalismans& talismans = combat.hero.talismans;
     for (int i = talismans.GetNumberOfEquippedTalismansOfType(kName); i > 0; --i) {
         BuffHero(combat, combat.random.Pick(kAttributeBuffs),
-                 {.duration = 10,
+                 {.duration = kStatTalismanTurns,
                   .source = Source::Of(talismans.GetTalismanWithName(kName)),
                   .value = Truncate(talismans.GetEquippedTalismanValue(kName))});
     }
@@ -74,7 +81,8 @@ void StartFight(CombatController& combat, RoomTypes roomType) {
     combat.attacksLeft = WeaponSpeedOf(combat.hero.worn);
     combat.state.attackInFlight = false;
     ApplyStatTalismans(combat);
-    if (roomType == RoomTypes::Sacrificial) PutRandomDebuffOnHero(combat, nullptr, 5, 8);
+    if (roomType == RoomTypes::Sacrificial)
+        PutRandomDebuffOnHero(combat, nullptr, kSacrificialDebuffLevel, kSacrificialDebuffTurns);
     combat.RewardMultiplayer = kFullReward;
     combat.turns.StartFight();
 }

@@ -12,6 +12,9 @@ namespace {
 constexpr int kReactionTurns = 3;
 constexpr int kEnrageChance = 33;
 constexpr int kCurseBleedChance = 20;
+constexpr int kCurseBleedTurns = 5;
+constexpr int kPoisonTurns = 4;
+constexpr int kEliteDebuffTurns = 2;
 constexpr int kReflectedPerHealthPoint = 10;
 constexpr float kLowHealth = 0.5F;
 
@@ -68,15 +71,14 @@ void ApplyEliteDebuff(CombatController& combat, Enemy& attacker) {
     };
     const int runLevel = combat.statistics.CurrentLevel;
     switch (attacker.EliteType) {
-        case EliteTypes::Fire: return inflict(BuffType::burn, 2 * runLevel + 1, 2);
-        case EliteTypes::Ice: return inflict(BuffType::slow, 1, 2);
-        case EliteTypes::Poison: return inflict(BuffType::poison, 2 * runLevel + 2, 4);
+        case EliteTypes::Fire: return inflict(BuffType::burn, 2 * runLevel + 1, kEliteDebuffTurns);
+        case EliteTypes::Ice: return inflict(BuffType::slow, 1, kEliteDebuffTurns);
+        case EliteTypes::Poison: return inflict(BuffType::poison, 2 * runLevel + 2, kPoisonTurns);
         default: return;
     }
 }
 
 void ApplyEnemyOnHitTalents(CombatController& combat, Enemy& attacker) {
-    constexpr int kPoisonTurns = 4;
     const auto roll = [&](const EnemyTalent& talent, BuffType type, int duration) {
         if (talent.ApplyChance < combat.random.Percent())
             combat.buffs.ApplyBuffOnUnit(&attacker, &combat.player, type,
@@ -97,8 +99,9 @@ void ApplyMartyrdom(CombatController& combat) {
 void ApplyBleedingCurse(CombatController& combat) {
     if (!combat.hero.effects.IsEffectActive(EffectNames::CurseBleed) || combat.random.Percent() >= kCurseBleedChance)
         return;
-    combat.buffs.ApplyBuffOnUnit(nullptr, &combat.player, BuffType::bleed,
-                                 {.duration = 5, .value = combat.player.MaxHealth() / 100, .charges = 1});
+    combat.buffs.ApplyBuffOnUnit(
+        nullptr, &combat.player, BuffType::bleed,
+        {.duration = kCurseBleedTurns, .value = combat.player.MaxHealth() / 100, .charges = 1});
 }
 
 void BurnAttacker(CombatController& combat, Enemy& attacker) {

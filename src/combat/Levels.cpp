@@ -34,10 +34,9 @@ const EnemyBase* Levels::GetEnemyBaseWithName(SpecialNames name) const {
 }
 
 std::vector<const EnemyBase*> Levels::GetSacrificialPathBosses() const {
-    using enum IDNames;
     std::vector<const EnemyBase*> bosses;
     for (const Level& level : allLevels_) {
-        if (level.IDName != Swamp && level.IDName != Vexmire && level.IDName != Firelands) bosses.push_back(level.boss);
+        if (SendsBossToSacrificialPath(level)) bosses.push_back(level.boss);
     }
     return bosses;
 }

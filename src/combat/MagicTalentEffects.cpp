@@ -7,23 +7,23 @@
 namespace ninefold {
 namespace {
 
-constexpr int kChillLevel = 3;
 constexpr int kShatterTurns = 3;
 constexpr int kCleanseTurns = 3;
 constexpr int kCataclysmCritChance = 50;
 constexpr int kLifeTapPercent = 5;
+constexpr float kLifeTapCritPercent = 200;
 
 struct BoltStorm {
     int bolts;
     Duration pause;
     DamageAttributes attribute;
     Effects visual;
-    float pathStrength;
+    Path path;
 };
 
-constexpr BoltStorm kShadowWrath{12, 100ms, DamageAttributes::Shadow, Effects::Shadowbolt, 20};
-constexpr BoltStorm kChannelingFire{3, 200ms, DamageAttributes::Fire, Effects::Fireball, 10};
-constexpr BoltStorm kHolyWrath{3, 200ms, DamageAttributes::Holy, Effects::HolyBolt, 10};
+constexpr BoltStorm kShadowWrath{12, 100ms, DamageAttributes::Shadow, Effects::Shadowbolt, kWideSwerve};
+constexpr BoltStorm kChannelingFire{3, 200ms, DamageAttributes::Fire, Effects::Fireball, kNarrowSwerve};
+constexpr BoltStorm kHolyWrath{3, 200ms, DamageAttributes::Holy, Effects::HolyBolt, kNarrowSwerve};
 
 Routine ChannelBolts(CombatController& combat, BoltStorm storm, int damage) {
     ++combat.state.channelledSpells;
@@ -33,7 +33,7 @@ Routine ChannelBolts(CombatController& combat, BoltStorm storm, int damage) {
         // A bolt with nobody left to hit deliberately takes its roll too.
         const Attack attack = RollAttack(combat, combat.player, damage, storm.attribute);
         Enemy* target = combat.RandomEnemy();
-        combat.visuals.CreateVisualEffect(storm.visual, combat.player, target, {storm.pathStrength, true});
+        combat.visuals.CreateVisualEffect(storm.visual, combat.player, target, storm.path);
         HitByHero(combat, target, attack);
     }
     --combat.state.channelledSpells;
@@ -122,7 +122,8 @@ void Hellfire(const Cast& cast) {
 }
 
 void LifeTap(const Cast& cast) {
-    cast.HurtHero(PercentOf(cast.combat.player.CurrentHealth(), kLifeTapPercent), DamageAttributes::Shadow, 200);
+    cast.HurtHero(PercentOf(cast.combat.player.CurrentHealth(), kLifeTapPercent), DamageAttributes::Shadow,
+                  kLifeTapCritPercent);
     cast.combat.RestoreMana(cast.FlatDamage());
 }
 
@@ -243,7 +244,7 @@ void ApplyMagicTalentEffect(const Cast& cast) {
         case curse_of_elements: return Curse(cast, BuffType::curse_of_elements);
         case quick_curse: return QuickCurse(cast);
         case unstable_affliction: return UnstableAffliction(cast);
-        case shadow_bolt: return Bolt(cast, Effects::Shadowbolt, {}, {20, true});
+        case shadow_bolt: return Bolt(cast, Effects::Shadowbolt, {}, kWideSwerve);
         case shadow_wrath: return Channel(cast, kShadowWrath, cast.WeaponDamage());
         case shadowburn: return Shadowburn(cast);
         case death_ray: return DeathRay(cast);

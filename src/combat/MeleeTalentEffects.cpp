@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kEnchantmentTurns = 3;
 constexpr int kDoombladeCurses = 3;
+constexpr int kDoombladeLevel = 3;
 constexpr int kShoutLevel = 4;
 constexpr float kAmbushHealth = 0.7F;
 constexpr int kAmbushFactor = 3;
@@ -19,7 +20,8 @@ void DoombladeProc(CombatController& combat, Enemy* enemy) {
     const int blades = GetEnchantmentFromMainOrOffhand(combat, EnchantmentTypes::doomblade).Count();
     for (int i = 0; i < blades * kDoombladeCurses; ++i) {
         const BuffType type = combat.random.Pick(combat.buffs.GetNegativeBuffs());
-        Afflict(combat, enemy, type, {.level = type == BuffType::bleed ? 1 : 3, .duration = kEnchantmentTurns});
+        Afflict(combat, enemy, type,
+                {.level = type == BuffType::bleed ? 1 : kDoombladeLevel, .duration = kEnchantmentTurns});
     }
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr float kStartingHealth = 100;
 constexpr float kStartingMana = 100;
 constexpr int kManaPerIntellect = 10;
-constexpr int kRunEffectPercent = 30;
 constexpr int kHealthPerBrutality = 40;
 constexpr float kMoraleFactor = 1.3F;
 constexpr float kLevelsPerPotionPower = 5;

@@ -43,7 +43,7 @@ Routine FrostOrbProc(CombatController& combat, const Enemy& hit) {
     const Talent& orb = GetTalent(combat, TalentNames::frost_orb);
     Enemy* target = combat.random.Pick(candidates);
     combat.visuals.CreateVisualEffect(Effects::Frostbolt, hit, target);
-    Afflict(combat, target, BuffType::slow, {.level = 3, .duration = orb.Duration(), .source = orb});
+    Afflict(combat, target, BuffType::slow, {.level = kChillLevel, .duration = orb.Duration(), .source = orb});
     HitWithJump(combat, target, orb);
 }
 
@@ -78,11 +78,11 @@ void ThermalShockProc(CombatController& combat, Enemy& enemy) {
 }
 
 void LessDamageTalismanTrigger(CombatController& combat, int damage, const Enemy& hit, const Source& talisman) {
-    for (Enemy* enemy : combat.GetEnemies()) {
-        if (enemy == &hit || enemy->Dead) continue;
+    combat.ForEachEnemy([&](Enemy* enemy) {
+        if (enemy == &hit) return;
         HitPlainly(combat, enemy,
                    RollAttack(combat, combat.player, damage, DamageAttributes::Physical, {.source = talisman}));
-    }
+    });
 }
 
 void FireballProc(CombatController& combat, int chance, int weaponPercent) {
@@ -100,7 +100,7 @@ Routine ShadowRevengeProc(CombatController& combat) {
     Enemy* target = combat.RandomEnemy();
     if (!target) co_return;
 
-    combat.visuals.CreateVisualEffect(Effects::Shadowbolt, combat.player, target, {20, true});
+    combat.visuals.CreateVisualEffect(Effects::Shadowbolt, combat.player, target, kWideSwerve);
     const int damage = WeaponShareWithAbilityPower(combat, revenge->PrimaryValue(), revenge->APScalling);
     HitByHero(combat, target, ProcAttack(combat, damage, DamageAttributes::Shadow));
 }
@@ -117,13 +117,12 @@ void FightAgainstDarknessProc(CombatController& combat) {
 void DivineFlashProc(CombatController& combat) {
     const Talent* flash = Owned(combat, TalentNames::divine_flash);
     if (!flash) return;
-    for (Enemy* enemy : combat.GetEnemies()) {
-        if (enemy->Dead) continue;
+    combat.ForEachEnemy([&](Enemy* enemy) {
         combat.visuals.CreateVisualEffect(Effects::Smite, *enemy);
         const int damage = DamageOf(combat, *flash, DamageTypes::Flat);
         HitPlainly(combat, enemy,
                    RollAttack(combat, combat.player, damage, DamageAttributes::Holy, {.source = *flash}));
-    }
+    });
 }
 
 void ShatteredSoulProc(CombatController& combat) {
@@ -132,24 +131,22 @@ void ShatteredSoulProc(CombatController& combat) {
     if (!soul) return;
     const int damage = SaturatingAdd(SaturatingMultiply(kShatteredSoulPerLevel, soul->Level),
                                      LevelTimes(combat, static_cast<float>(soul->Level) / 2));
-    for (Enemy* enemy : combat.GetEnemies()) {
-        if (enemy->Dead) continue;
+    combat.ForEachEnemy([&](Enemy* enemy) {
         combat.visuals.CreateVisualEffect(Effects::smallShadowExplosion, *enemy);
         HitPlainly(combat, enemy, {.Damage = damage, .Source = worn.Necklace()});
-    }
+    });
 }
 
 void ApplyHarvesterEffect(CombatController& combat, int healed) {
     if (healed < kHealedPerHarvestedPoint || combat.state.harvesting) return;
     combat.state.harvesting = true;  // the heals that its own hits cause are not harvested again
     for (int i = GetEnchantmentFromMainOrOffhand(combat, EnchantmentTypes::harvester).Count(); i > 0; --i) {
-        for (Enemy* enemy : combat.GetEnemies()) {
-            if (enemy->Dead) continue;
-            combat.visuals.CreateVisualEffect(Effects::Shadowbolt, combat.player, enemy, {10, true});
+        combat.ForEachEnemy([&](Enemy* enemy) {
+            combat.visuals.CreateVisualEffect(Effects::Shadowbolt, combat.player, enemy, kNarrowSwerve);
             Attack attack = ProcAttack(combat, healed / kHealedPerHarvestedPoint, DamageAttributes::Shadow);
             attack.IgnoreLifesteal = true;
             HitByHero(combat, enemy, attack);
-        }
+        });
     }
     combat.state.harvesting = false;
 }

@@ -58,7 +58,7 @@ void TurnLoop::Stop() {
 
 void TurnLoop::RemoveFatigueAndExhaust() {
     fatigueCounter_ = 0;
-    BuffController::RemoveBuffFromUnit(combat_.player, combat_.player.FindBuff(BuffType::exhaust));
+    BuffController::Consume(combat_.player, BuffType::exhaust);
 }
 
 void TurnLoop::StartTurn(Unit& unit) {
@@ -79,9 +79,8 @@ Unit& TurnLoop::NextUnit() const {
 
 // The hero's stolen time deliberately goes to whichever unit's turn ends next.
 bool TurnLoop::RollExtraTurn() {
-    const BuffPtr stolenTime = combat_.player.FindBuff(BuffType::time_manipulation);
     const bool rolled = combat_.random.Percent() < activeUnit_->ExtraTurnChance();
-    BuffController::RemoveBuffFromUnit(combat_.player, stolenTime);
+    const bool stolenTime = BuffController::Consume(combat_.player, BuffType::time_manipulation);
     return stolenTime || (rolled && !activeUnit_->ExtraTurnUsed);
 }
 

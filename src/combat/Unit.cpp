@@ -10,6 +10,8 @@ namespace {
 constexpr int kMaxChance = 50;  // of a dodge and of an extra turn
 constexpr float kMaxResist = 75;
 constexpr float kMaxCooldownReduction = 100;
+constexpr float kCriticalChancePerDexterity = 0.5F;
+constexpr int kCriticalDamagePerStrength = 2;
 
 // In the order of DamageAttributes.
 constexpr std::array kDamageBonuses = {&Unit::PhysicalDamage, &Unit::FireDamage,   &Unit::IceDamage,
@@ -42,11 +44,11 @@ int Unit::Armor() const {
 }
 
 int Unit::CriticalChance() const {
-    return Truncate(BaseCriticalChance.Value() + 0.5F * Dexterity.Value());
+    return Truncate(BaseCriticalChance.Value() + kCriticalChancePerDexterity * Dexterity.Value());
 }
 
 int Unit::CriticalDamage() const {
-    return Saturate(Whole(BaseCriticalDamage) + 2 * Whole(Strength));
+    return Saturate(Whole(BaseCriticalDamage) + kCriticalDamagePerStrength * Whole(Strength));
 }
 
 int Unit::Thorns() const {

@@ -20,6 +20,10 @@ struct Path {
     bool twoSided = false;
 };
 
+inline constexpr Path kShotArc{10};
+inline constexpr Path kNarrowSwerve{10, true};
+inline constexpr Path kWideSwerve{20, true};
+
 struct EffectCue {
     Effects effect{};
     const Unit* origin = nullptr;  // both are null for an effect over the whole field

@@ -8,7 +8,6 @@ namespace ninefold {
 namespace {
 
 constexpr Duration kFollowUpTime = 600ms;
-constexpr float kShotArc = 10;
 
 void StrikeLater(CombatController& combat, Duration time, Enemy& target, int damage, DamageAttributes attribute) {
     DamageUnitWithDelay(combat, time, RollAttack(combat, combat.player, damage, attribute), &combat.player, target);
@@ -44,13 +43,12 @@ void Shoot(CombatController& combat, Enemy& target, int damage, Path path, Pract
 }
 
 void ShootVolley(CombatController& combat, Enemy& aimedAt, int damage) {
-    Shoot(combat, aimedAt, damage, {kShotArc}, Practice::Counts);
+    Shoot(combat, aimedAt, damage, kShotArc, Practice::Counts);
     const Enchantment* windtalker = MainHandEnchantment(combat, EnchantmentTypes::windtalker);
     if (!windtalker) return;
-    for (Enemy* enemy : combat.GetEnemies()) {
-        if (enemy != &aimedAt && !enemy->Dead)
-            Shoot(combat, *enemy, PercentOf(damage, windtalker->TableValue()), {}, Practice::None);
-    }
+    combat.ForEachEnemy([&](Enemy* enemy) {
+        if (enemy != &aimedAt) Shoot(combat, *enemy, PercentOf(damage, windtalker->TableValue()), {}, Practice::None);
+    });
 }
 
 void StrikeWithWeapon(CombatController& combat, int damage) {
@@ -60,8 +58,7 @@ void StrikeWithWeapon(CombatController& combat, int damage) {
         case WeaponTypes::Dagger: return Slash(combat, *combat.FrontEnemy(), damage, DamageAttributes::Piercing);
         case WeaponTypes::Bow: return ShootVolley(combat, *combat.selectedEnemy, damage);
         case WeaponTypes::Staff:
-            combat.visuals.CreateVisualEffect(weapon.VisualEffect, combat.player, combat.selectedEnemy,
-                                              {kShotArc, true});
+            combat.visuals.CreateVisualEffect(weapon.VisualEffect, combat.player, combat.selectedEnemy, kNarrowSwerve);
             return Strike(combat, *combat.selectedEnemy, damage, weapon.DamageAttribute);
         case WeaponTypes::Polearm:
             for (Enemy* enemy : combat.GetEnemies()) Slash(combat, *enemy, damage, DamageAttributes::Physical);
@@ -101,7 +98,7 @@ void ApplyComboPoint(CombatController& combat) {
 }
 
 void RemovePyromancerBuff(CombatController& combat) {
-    BuffController::RemoveBuffFromUnit(combat.player, combat.player.FindBuff(BuffType::fire_damage));
+    BuffController::Consume(combat.player, BuffType::fire_damage);
 }
 
 }  // namespace ninefold

@@ -8,6 +8,7 @@ namespace {
 constexpr int kDebuffTurns = 3;
 constexpr int kMaxDrain = 10;
 constexpr int kHealChance = 10;
+constexpr int kDeathtouchLevel = 5;
 
 void ApplyDebuffs(CombatController& combat, Enemy& enemy, const Item& item) {
     const auto afflict = [&](BuffType type, int value) {
@@ -35,16 +36,9 @@ void ApplyVorlinEffect(CombatController& combat, Enemy& enemy, const ItemPtr& it
             {.level = LevelTimes(combat, 0.5F), .duration = kDebuffTurns, .source = item});
 }
 
-// False when the enemy carries none.
-bool Consume(Enemy& enemy, BuffType type) {
-    const BuffPtr buff = enemy.FindBuff(type);
-    BuffController::RemoveBuffFromUnit(enemy, buff);
-    return buff != nullptr;
-}
-
 // Doubles the hero's fire bonus until the swing is over.
 void PyromancerProc(CombatController& combat, Enemy& enemy) {
-    if (!Consume(enemy, BuffType::burn)) return;
+    if (!BuffController::Consume(enemy, BuffType::burn)) return;
     BuffHero(combat, BuffType::fire_damage,
              {.duration = kLastingBuff,
               .source = combat.hero.worn.MainHand(),
@@ -52,9 +46,9 @@ void PyromancerProc(CombatController& combat, Enemy& enemy) {
 }
 
 void DeathtouchProc(CombatController& combat, Enemy& enemy) {
-    if (!Consume(enemy, BuffType::slow)) return;
+    if (!BuffController::Consume(enemy, BuffType::slow)) return;
     Afflict(combat, &enemy, BuffType::vulnerability,
-            {.level = 5, .duration = kLastingBuff, .source = combat.hero.worn.MainHand()});
+            {.level = kDeathtouchLevel, .duration = kLastingBuff, .source = combat.hero.worn.MainHand()});
 }
 
 }  // namespace

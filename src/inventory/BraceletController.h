@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "model/Talisman.h"
+#include "model/WornTalismans.h"
 #include "progression/RunContext.h"
 
 namespace ninefold {
 
 // Slot ids 0..9 are on the bracelet; the carried slots follow.
-inline constexpr int kEquippedTalismanSlots = 10;
 inline constexpr int kCarriedTalismanSlots = 15;
 inline constexpr int kTalismanSlots = kEquippedTalismanSlots + kCarriedTalismanSlots;
 

@@ -7,11 +7,6 @@
 #include "state/MainGameController.h"
 
 namespace ninefold {
-namespace {
-
-constexpr std::size_t kMaxRandomEnchantments = 3;
-
-}  // namespace
 
 bool CheckIfItemEnchantable(const Item& item, const Item& scroll) {
     if (item.IsConsumable()) return false;

@@ -9,15 +9,14 @@
 #include "model/Numbers.h"
 #include "model/PanelStack.h"
 #include "model/RunStatistics.h"
+#include "model/StartingGear.h"
 #include "progression/RunEffects.h"
 #include "progression/Talents.h"
 #include "state/MainGameController.h"
+#include "state/Progress.h"
 
 namespace ninefold {
 namespace {
-
-constexpr int kStartingArmor = 1;
-constexpr float kRunEffectPercent = 30;
 
 struct CurrencyRules {
     int Currencies::*amount;
@@ -34,17 +33,8 @@ constexpr std::array<CurrencyRules, 4> kCurrencies = {{
     {&Currencies::fieryDust, EffectNames::CurseFieryDust, EffectNames::BlessFieryDust, NotificationTypes::FieryDust},
 }};
 
-struct MaterialRules {
-    int PlayerData::*amount;
-    int RunStatistics::*collected;
-};
-
-constexpr std::array<MaterialRules, 4> kMaterials = {{
-    {&PlayerData::Wood, &RunStatistics::WoodCollected},
-    {&PlayerData::Stone, &RunStatistics::StoneCollected},
-    {&PlayerData::Gems, &RunStatistics::GemsCollected},
-    {&PlayerData::Gold, &RunStatistics::GoldCollected},
-}};
+constexpr std::array kMaterialsCollected = {&RunStatistics::WoodCollected, &RunStatistics::StoneCollected,
+                                            &RunStatistics::GemsCollected, &RunStatistics::GoldCollected};
 
 void Add(int& total, int amount) {
     total = SaturatingAdd(total, amount);
@@ -72,16 +62,6 @@ int FirstSlot(const InventorySlots& slots, auto test) {
 }
 
 }  // namespace
-
-EquipmentSlots SlotOf(const Item& item) {
-    switch (item.Type) {
-        case ItemType::Offhand: return EquipmentSlots::Offhand;
-        case ItemType::Armor: return EquipmentSlots::Armor;
-        case ItemType::Ring: return EquipmentSlots::Ring;
-        case ItemType::Necklace: return EquipmentSlots::Necklace;
-        default: return EquipmentSlots::MainHand;
-    }
-}
 
 void InventoryController::EquipStartingGear() {
     EquipItem(std::make_shared<Item>(run_.game.StartingWeapon.value()), false);
@@ -199,17 +179,15 @@ void InventoryController::ChangeItem(const ItemPtr& item, const std::function<vo
 }
 
 int InventoryController::Amount(ResourceTypes resource) const {
-    const std::size_t index = IndexOf(resource);
-    return index < kCurrencies.size() ? currencies_.*kCurrencies[index].amount
-                                      : run_.game.*kMaterials[index - kCurrencies.size()].amount;
+    const Counter material = CounterOf(resource);
+    return material ? run_.game.*material : currencies_.*kCurrencies[IndexOf(resource)].amount;
 }
 
 void InventoryController::AddResource(ResourceTypes resource, int amount, bool reward) {
     const std::size_t index = IndexOf(resource);
-    if (index >= kCurrencies.size()) {
-        const MaterialRules& material = kMaterials[index - kCurrencies.size()];
-        Add(run_.game.*material.amount, amount);
-        Add(run_.statistics.*material.collected, amount);
+    if (const Counter material = CounterOf(resource)) {
+        Add(run_.game.*material, amount);
+        Add(run_.statistics.*kMaterialsCollected[index - kCurrencies.size()], amount);
         return;
     }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include <string_view>
 #include "model/Equipment.h"
 #include "model/ResourceTypes.h"
 #include "progression/RunContext.h"
@@ -20,9 +21,6 @@ constexpr int SlotId(EquipmentSlots slot) {
     return kFirstWornSlot + static_cast<int>(slot);
 }
 
-// Where a piece of equipment is normally worn.
-EquipmentSlots SlotOf(const Item& item);
-
 using InventorySlots = std::array<ItemPtr, kInventorySlots>;
 
 struct Currencies {
@@ -33,6 +31,8 @@ struct Currencies {
 
     bool operator==(const Currencies&) const = default;
 };
+
+inline constexpr std::string_view kNotEnoughCoins = "Not enough coins";
 
 // What the hero carries, wears and can spend. The worn items themselves are in HeroState::worn.
 // Sorting is the player's only direct action here; the others come through ItemPanel.

@@ -66,7 +66,7 @@ bool ItemPanel::CanUse() const {
 
 std::string_view ItemPanel::Refusal() const {
     if (mode_ == ItemModes::Shop) {
-        if (inventory_.Purse().coins < Price()) return "Not enough coins";
+        if (inventory_.Purse().coins < Price()) return kNotEnoughCoins;
         if (inventory_.IsFull()) return "The bag is full";
     } else if (mode_ == ItemModes::Inventory && IsInBag()) {
         if (run_.combat.InCombat && !item_->IsPotion()) return "Not during a fight";

@@ -20,7 +20,7 @@ constexpr int RunResourceDropVariation = 3;
 constexpr int TownResourceDropAmount = 5;
 constexpr int TownResourceDropVariation = 2;
 constexpr int kPotionChance = 70;
-constexpr int kFullyEnchanted = 3;
+constexpr int kFullyEnchanted = kMaxRandomEnchantments;
 constexpr int kRerolls = 2;
 
 constexpr std::array kDusts = {ResourceTypes::MagicDust, ResourceTypes::Herbs, ResourceTypes::FieryDust};

@@ -1,6 +1,7 @@
 #include "inventory/Potions.h"
 
 #include "combat/CombatController.h"
+#include "model/Consumables.h"
 #include "model/HeroState.h"
 #include "model/Numbers.h"
 #include "state/MainGameController.h"
@@ -8,7 +9,6 @@
 namespace ninefold {
 namespace {
 
-constexpr int kDrinkTurns = 3;
 constexpr int kBattleMasterTurns = 6;
 constexpr int kResistLevelsPerPotionLevel = 2;
 constexpr int kHealingPotionPercent = 25;
@@ -42,7 +42,7 @@ void DrinkPotion(const Item& potion, const RunContext& run) {
     const Talent* battleMaster = run.hero.talents.Owned(TalentNames::battle_master);
     const int drinks = 1 + (battleMaster ? battleMaster->PrimaryValue() : 0);
     const int duration =
-        SaturatingAdd(battleMaster ? kBattleMasterTurns : kDrinkTurns, run.game.PotionDurationUnlocked);
+        SaturatingAdd(battleMaster ? kBattleMasterTurns : kPotionTurns, run.game.PotionDurationUnlocked);
     for (int drink = 0; drink < drinks; ++drink) {
         // Only the second drink is of a random kind, and it may deliberately be none.
         const PotionTypes kind = drink == 1 ? run.game.random.Pick(EnumValues<PotionTypes>) : potion.PotionType;

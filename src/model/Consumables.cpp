@@ -16,7 +16,6 @@ namespace {
 constexpr std::array potionLevelChances = {60, 20, 10, 7, 3};
 constexpr std::array kScrollLevelChances = {70, 16, 8, 4, 2};
 constexpr int kResistPerPotionLevel = 20;
-constexpr int kThrownPerPotionLevel = 2;
 
 struct PotionKind {
     std::string_view title;
@@ -119,10 +118,10 @@ std::string PotionDescription(PotionTypes type, int level, int potionPower) {
     if (type == PotionTypes::none) return {};
     const PotionKind& kind = kPotions[type];
     const int strength = SaturatingMultiply(level, potionPower);
-    if (kind.thrown.empty()) return fmt::format("Drink to gain {} {} for 3 turns", strength, kind.title);
-    return fmt::format("Drink to gain {} {} resist or throw at enemy to apply {} {} for 3 turns",
+    if (kind.thrown.empty()) return fmt::format("Drink to gain {} {} for {} turns", strength, kind.title, kPotionTurns);
+    return fmt::format("Drink to gain {} {} resist or throw at enemy to apply {} {} for {} turns",
                        kResistPerPotionLevel * level, NameOf(type), SaturatingMultiply(kThrownPerPotionLevel, strength),
-                       kind.thrown);
+                       kind.thrown, kPotionTurns);
 }
 
 std::string GetPotionSprite(PotionTypes type) {

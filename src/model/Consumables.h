@@ -11,6 +11,10 @@ namespace ninefold {
 inline constexpr std::array kPotionKinds = {PotionTypes::fire, PotionTypes::ice,  PotionTypes::poison, PotionTypes::str,
                                             PotionTypes::dex,  PotionTypes::inte, PotionTypes::armor};
 
+// How long a potion lasts, drunk or thrown, before the town's bigger vials.
+inline constexpr int kPotionTurns = 3;
+inline constexpr int kThrownPerPotionLevel = 2;
+
 int RollPotionLevel(Random& random);
 int RollScrollLevel(Random& random);
 

@@ -24,4 +24,14 @@ struct Hat {
     std::string sprite;
 };
 
+// Unlocked from the first start.
+inline bool IsFree(const Companion& companion) {
+    using enum CompanionTypes;
+    return companion.Type == Testing || (companion.Type >= ShopComp1 && companion.Type <= ShopComp5);
+}
+
+inline bool IsFree(const Hat& hat) {
+    return hat.CosmeticName != HeadCosmetics::h6;  // deliberately, nothing unlocks that one
+}
+
 }  // namespace ninefold

@@ -14,6 +14,9 @@ NINEFOLD_ENUM(EnemyTalentNames, thorns, lifesteal, heal, potion_enrage, random_d
 NINEFOLD_ENUM(AttackTypes, Melee, Fireball, Shadowbolt, Arrow, Frostbolt);
 NINEFOLD_ENUM(SpecialNames, None, Phoenix, Beast);
 
+// Enemies stand on spots 0 to 2, counted from the hero.
+inline constexpr int kEnemySpots = 3;
+
 struct EnemyTalent {
     std::string Name;
     EnemyTalentNames TalentName = EnemyTalentNames::thorns;

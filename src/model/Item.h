@@ -14,6 +14,8 @@ struct TalentBase;
 NINEFOLD_ENUM(ConsumableType, Scroll, Potion);
 NINEFOLD_ENUM(PotionTypes, none, fire, ice, poison, str, dex, inte, armor);
 
+inline constexpr std::size_t kMaxRandomEnchantments = 3;
+
 // A piece of equipment, or a stack of potions or scrolls (see Consumables.h).
 struct Item {
     // Equipment with no enchantments yet, not even its fixed ones (see Enchantments.h).

@@ -18,6 +18,8 @@ NINEFOLD_ENUM(WeaponSpeed, Slow = 1, Normal = 2, Fast = 3);  // attacks a turn
 NINEFOLD_ENUM(BaseAttributes, Armor, Damage, AbilityPower, CritChance);
 NINEFOLD_ENUM(SpecialItemTypes, None, Ancient, Cursed, Primal);
 
+inline constexpr int kHighestUnlockCost = 998;  // the town sells nothing dearer
+
 // An entry of the item database.
 struct ItemBase {
     int ID = 0;  // its position in itemBases, or in SpecialItems for a primal item

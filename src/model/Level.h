@@ -23,4 +23,8 @@ struct Level {
     bool Base = false;  // open from the first start
 };
 
+inline bool SendsBossToSacrificialPath(const Level& level) {
+    return level.IDName != IDNames::Swamp && level.IDName != IDNames::Vexmire && level.IDName != IDNames::Firelands;
+}
+
 }  // namespace ninefold

@@ -11,6 +11,9 @@ NINEFOLD_ENUM(EffectNames, BlessGold, BlessDust, BlessHerbs, BlessFieryDust, Ble
               BlessDex, BlessInt, BlessCrit, BlessHealth, BlessMana, CurseGold, CurseDust, CurseHerbs, CurseFieryDust,
               CurseBleed, CurseChest, CurseStr, CurseDex, CurseInt, CurseCrit, CurseHealth, CurseMana, GandalfBlessing);
 
+// By how much a blessing raises, and a curse lowers, what it names.
+inline constexpr int kRunEffectPercent = 30;
+
 // A blessing or a curse that lasts for the rest of the run.
 struct RunEffect {
     std::string Name;

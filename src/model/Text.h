@@ -18,7 +18,7 @@ std::string ShownName(E value) {
     return WithBlanks(NameOf(value));
 }
 
-// 5, 0.5, 52: at most seven significant digits, always with a point.
+// 5, 0.5, 52: at most seven significant digits, and never a decimal comma.
 std::string Decimal(float value);
 
 // "#FF8000"

@@ -7,6 +7,8 @@
 
 namespace ninefold {
 
+inline constexpr int kEquippedTalismanSlots = 10;
+
 // The talismans on the hero's bracelet. An empty slot is null.
 class WornTalismans {
 public:
@@ -25,7 +27,7 @@ public:
         return talisman.CurrentValue() * static_cast<float>(copies);
     }
 
-    std::array<Talisman*, 10> EquippedSlots{};
+    std::array<Talisman*, kEquippedTalismanSlots> EquippedSlots{};
 
 private:
     Bracelets& bracelets_;

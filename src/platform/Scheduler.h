@@ -18,7 +18,6 @@ using Seconds = std::chrono::duration<float>;
 class Scheduler {
 public:
     static constexpr int kFramesPerSecond = 60;
-    static constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 
     struct [[nodiscard]] Awaiter {
         Scheduler& scheduler;

@@ -15,8 +15,6 @@ public:
     Connection(Connection&&) = default;
     Connection& operator=(Connection&&) = default;
 
-    void Disconnect() { listener_.reset(); }
-
 private:
     std::shared_ptr<void> listener_;
 };

@@ -9,6 +9,7 @@ namespace ninefold {
 namespace {
 
 constexpr std::size_t kMaxActiveEffects = 20;
+constexpr float kShare = kRunEffectPercent / 100.0F;
 
 struct EffectStat {
     EffectNames effect;
@@ -19,12 +20,12 @@ struct EffectStat {
 
 // Every other effect is tested by name where it matters.
 constexpr EffectStat kEffectStats[] = {
-    {EffectNames::BlessStr, &Unit::Strength, StatModType::PercentAdd, 0.3F},
-    {EffectNames::BlessDex, &Unit::Dexterity, StatModType::PercentAdd, 0.3F},
-    {EffectNames::BlessInt, &Unit::Intellect, StatModType::PercentAdd, 0.3F},
-    {EffectNames::CurseStr, &Unit::Strength, StatModType::PercentAdd, -0.3F},
-    {EffectNames::CurseDex, &Unit::Dexterity, StatModType::PercentAdd, -0.3F},
-    {EffectNames::CurseInt, &Unit::Intellect, StatModType::PercentAdd, -0.3F},
+    {EffectNames::BlessStr, &Unit::Strength, StatModType::PercentAdd, kShare},
+    {EffectNames::BlessDex, &Unit::Dexterity, StatModType::PercentAdd, kShare},
+    {EffectNames::BlessInt, &Unit::Intellect, StatModType::PercentAdd, kShare},
+    {EffectNames::CurseStr, &Unit::Strength, StatModType::PercentAdd, -kShare},
+    {EffectNames::CurseDex, &Unit::Dexterity, StatModType::PercentAdd, -kShare},
+    {EffectNames::CurseInt, &Unit::Intellect, StatModType::PercentAdd, -kShare},
     {EffectNames::GandalfBlessing, &Unit::Strength, StatModType::Flat, 10},
     {EffectNames::GandalfBlessing, &Unit::Intellect, StatModType::Flat, 10},
 };

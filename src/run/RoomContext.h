@@ -25,7 +25,6 @@ struct RoomContext : RunContext {
 
 // Why a paid service is refused.
 inline constexpr std::string_view kInventoryIsFull = "Your inventory is full";
-inline constexpr std::string_view kNotEnoughCoins = "Not enough coins";
 inline constexpr std::string_view kNothingOfThisKind = "Nothing of this kind is on offer";
 
 }  // namespace ninefold

@@ -12,8 +12,11 @@ namespace {
 constexpr int rollPrice = 100;
 constexpr int rollPricePerLevel = 100;
 constexpr float kFullTurn = 360;
+constexpr int kLeastSpinSpeed = 20;  // degrees a frame, like the resting speed
+constexpr int kSpinSpeedLimit = 50;
 constexpr float kFriction = 0.125F;
-constexpr float kRestingSpeed = 0.08F;  // degrees a frame
+constexpr float kRestingSpeed = 0.08F;
+constexpr Duration kPauseBeforePrize = 1s;
 
 }  // namespace
 
@@ -69,13 +72,13 @@ void RouletteWheel::FillSlotsWithItems() {
 
 Routine RouletteWheel::Spin() {
     Random& random = run_.game.random;
-    auto speed = static_cast<float>(random.Range(20, 50));
+    auto speed = static_cast<float>(random.Range(kLeastSpinSpeed, kSpinSpeedLimit));
     while (speed >= kRestingSpeed) {
         co_await run_.clock.NextFrame();
         angle_ = std::fmod(angle_ + speed, kFullTurn);
         speed -= speed * random.Real(0.05F, 0.1F) * kFriction;
     }
-    co_await run_.clock.Wait(1s);
+    co_await run_.clock.Wait(kPauseBeforePrize);
     run_.panels.Close(RunPanels::Roulette);
     run_.rewards.ShowItemReward(itemsInSlots_[PrizeAt(angle_)]);
 }

@@ -56,15 +56,6 @@ void FitTalents(std::vector<std::vector<bool>>& trees, const Catalogue& catalogu
         FitBaseFlags(trees[IndexOf(tree)], catalogue.allTalents[tree]);
 }
 
-bool IsFree(const Companion& companion) {
-    using enum CompanionTypes;
-    return companion.Type == Testing || (companion.Type >= ShopComp1 && companion.Type <= ShopComp5);
-}
-
-bool IsFree(const Hat& hat) {
-    return hat.CosmeticName != HeadCosmetics::h6;  // deliberately, nothing unlocks that one
-}
-
 template <class Entry>
 void FitCosmetics(std::vector<bool>& unlocked, int& selected, const std::vector<std::optional<Entry>>& entries) {
     unlocked.resize(entries.size());

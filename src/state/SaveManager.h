@@ -23,7 +23,6 @@ public:
     bool SaveRun(const GameSaveData& run);
     std::optional<GameSaveData> LoadRun();
     void RemoveSavedRunFile();
-    bool CheckIfRunFileExists() const { return files_.Exists(run_.name); }
     // For a record that decodes, but whose texts make no run.
     void SetRunFileAside() { SetAside(run_); }
 

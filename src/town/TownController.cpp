@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/StartingGear.h"
 #include "model/Text.h"
 
 namespace ninefold {
@@ -64,8 +65,7 @@ void TownController::ModeSelected(PlayModes mode) {
 }
 
 const ItemBase& TownController::StartingWeaponOf(WeaponTypes type) const {
-    constexpr std::array kItemIds = {0, 4, 5, 6, 7};
-    return game_.catalogue.itemBases.at(kItemIds.at(IndexOf(type)));
+    return game_.catalogue.itemBases.at(kStartingWeapons.at(IndexOf(type)));
 }
 
 void TownController::WeaponSelected(WeaponTypes type) {

@@ -10,8 +10,6 @@
 namespace ninefold {
 namespace {
 
-constexpr int kHighestUnlockCost = 998;
-
 constexpr int kPricedLevels = 5;
 
 struct MaterialCosts {

@@ -11,8 +11,8 @@ TEST(Signal, ListenersMayChangeDuringAnEmission) {
     std::string log;
     Connection first, second, late;
     first = signal.Connect([&] {
-        first.Disconnect();
-        second.Disconnect();
+        first = {};
+        second = {};
         late = signal.Connect([&] { log += 'c'; });
         log += 'a';
     });

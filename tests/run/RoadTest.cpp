@@ -100,7 +100,7 @@ TEST_F(Road, AnAbandonedRunIsScoredOnceAndTakesNoActionsBeforeItsPanel) {
     run->ui.GoToTownButtonClicked();
     EXPECT_FALSE(run->rooms.CanEnter(run->map.Map().Rooms()[1].Position));
     EXPECT_FALSE(run->ui.WantsTown());
-    EXPECT_FALSE(game.saves.CheckIfRunFileExists());
+    EXPECT_FALSE(files.Exists("run.dat"));
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(game.EnemiesKilled, 1);
 

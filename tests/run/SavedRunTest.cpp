@@ -45,7 +45,7 @@ TEST_F(SavedRun, ComesBackWithItsReferencesGainsAndFullHealth) {
               before);
     EXPECT_EQ(*run->hero.worn.MainHand(), *weapon);
     EXPECT_EQ(run->saves.TakeSnapshot().Encode(), stored);
-    EXPECT_FALSE(game.saves.CheckIfRunFileExists());
+    EXPECT_FALSE(files.Exists("run.dat"));
 }
 
 TEST_F(SavedRun, KeepsTheGainsOfAShrineAndOfSoulbane) {
@@ -102,7 +102,7 @@ TEST_F(SavedRun, IsNotWrittenAgainInAFightOrAfterADeath) {
             Enter(RoomTypes::Normal);
         }
         run->clock.RunUntilIdle();
-        EXPECT_FALSE(game.saves.CheckIfRunFileExists()) << dies;
+        EXPECT_FALSE(files.Exists("run.dat")) << dies;
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(SavedRun, ThatMakesNoRunIsSetAside) {
         game.saves.SaveRun(data);
         Resume();
         EXPECT_EQ(run, nullptr);
-        EXPECT_FALSE(game.saves.CheckIfRunFileExists());
+        EXPECT_FALSE(files.Exists("run.dat"));
         EXPECT_EQ(files.contents.size(), 1U);
     }
 }

@@ -1,4 +1,5 @@
 #include "backends/content/Checks.h"
+#include "model/RunStatistics.h"
 
 namespace ninefold {
 
@@ -6,8 +7,6 @@ namespace {
 
 using enum EnemyTalentNames;
 
-constexpr int kPlaces = 3;  // where enemies can stand
-constexpr int kLastLevelNumber = 4;
 constexpr int kOwnEnemiesPerLevel = 5;
 
 constexpr EnumArray<IDNames, Stages> kStageOf{
@@ -15,10 +14,6 @@ constexpr EnumArray<IDNames, Stages> kStageOf{
 
 bool Knows(const EnemyBase& enemy, EnemyTalentNames name) {
     return Holds(enemy.talents, name, &EnemyTalent::TalentName);
-}
-
-bool SendsBossToSacrificialPath(const Level& level) {
-    return !IsOneOf(level.IDName, {IDNames::Swamp, IDNames::Vexmire, IDNames::Firelands});
 }
 
 void CheckTalent(const EnemyTalent& talent, const Subject& it) {
@@ -35,11 +30,12 @@ void CheckTalent(const EnemyTalent& talent, const Subject& it) {
 void CheckEnemy(const EnemyBase& enemy, const Subject& it) {
     it.Require(enemy.Health > 0 && enemy.DamageMin >= 0 && enemy.DamageMin <= enemy.DamageMax,
                "needs health and a damage range");
-    it.Require(!enemy.AppearsOnLevels.empty() && AllWithin({enemy.AppearsOnLevels.front()}, 0, kLastLevelNumber),
+    it.Require(!enemy.AppearsOnLevels.empty() && AllWithin({enemy.AppearsOnLevels.front()}, 0, kLastLevel),
                "its first AppearsOnLevels must be 0 to 4");
-    it.Require(!enemy.PrefferedPositions.empty() && AllWithin(enemy.PrefferedPositions, 0, kPlaces - 1),
+    it.Require(!enemy.PrefferedPositions.empty() && AllWithin(enemy.PrefferedPositions, 0, kEnemySpots - 1),
                "needs a position from 0 to 2");
-    it.Require(!enemy.PartTemplates.empty() && std::ssize(enemy.PartTemplates) <= kPlaces, "needs one to three parts");
+    it.Require(!enemy.PartTemplates.empty() && std::ssize(enemy.PartTemplates) <= kEnemySpots,
+               "needs one to three parts");
     it.Require((enemy.Name == "Phoenix") == (enemy.SpecialName == SpecialNames::Phoenix),
                "the phoenix, and nothing else, is named \"Phoenix\"");
     for (const EnemyTalent& talent : enemy.talents) CheckTalent(talent, it.Entry(talent.TalentName));
@@ -76,7 +72,8 @@ void CheckBoss(const Catalogue& catalogue, const Level& level, const Subject& it
     const EnemyBase& boss = *level.boss;
     const bool summons = Knows(boss, create_spider);
     const bool phoenix = boss.SpecialName == SpecialNames::Phoenix;
-    if (level.IDName == IDNames::Swamp) it.Require(boss.PartTemplates.size() == kPlaces, "its boss has three parts");
+    if (level.IDName == IDNames::Swamp)
+        it.Require(boss.PartTemplates.size() == kEnemySpots, "its boss has three parts");
     if (SendsBossToSacrificialPath(level) || summons || phoenix) {
         it.Require(boss.PartTemplates.size() == 1, "its boss must have one part, or there are too many enemies");
     }

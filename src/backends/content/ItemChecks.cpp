@@ -1,6 +1,7 @@
-#include <utility>
 
 #include "backends/content/Checks.h"
+#include "model/Equipment.h"
+#include "model/StartingGear.h"
 
 namespace ninefold {
 
@@ -11,15 +12,6 @@ using enum EnchantmentTypes;
 // A bracelet level for every 25 items, and names for eight levels.
 constexpr std::size_t kFewestItems = 180;
 constexpr std::size_t kMostItems = 199;
-
-constexpr int kStartingArmor = 1;
-constexpr std::array<std::pair<int, WeaponTypes>, 5> kStartingWeapons{{{0, WeaponTypes::Sword},
-                                                                       {4, WeaponTypes::Bow},
-                                                                       {5, WeaponTypes::Staff},
-                                                                       {6, WeaponTypes::Dagger},
-                                                                       {7, WeaponTypes::Polearm}}};
-constexpr std::array kPrimalOrder{ItemType::MainHand, ItemType::Armor, ItemType::Offhand, ItemType::Ring,
-                                  ItemType::Necklace};
 
 // Whether the enchantment's rule ever looks at the slot that this item is worn in.
 bool IsReadFrom(EnchantmentTypes type, const ItemBase& item) {
@@ -87,7 +79,8 @@ void CheckStartingGear(const std::vector<ItemBase>& bases, const Subject& items)
         it.Require(bases[id].BaseEnchants.empty(), "starting gear never gets its enchantments");
     };
     require(kStartingArmor, ItemType::Armor, WeaponTypes::None);
-    for (const auto& [id, weapon] : kStartingWeapons) require(id, ItemType::MainHand, weapon);
+    for (std::size_t i = 0; i < kStartingWeapons.size(); ++i)
+        require(kStartingWeapons[i], ItemType::MainHand, EnumValues<WeaponTypes>[i]);
 }
 
 // The starting gear covers the other six kinds.
@@ -113,7 +106,7 @@ void CheckEveryEnchantmentIsUsed(const Catalogue& catalogue, const Subject& item
 void CheckItems(const Catalogue& catalogue, const Subject& items) {
     const std::vector<ItemBase>& bases = catalogue.itemBases;
     items.Require(bases.size() >= kFewestItems && bases.size() <= kMostItems, "the bracelet levels need 180 to 199");
-    items.Require(std::ranges::equal(catalogue.SpecialItems, kPrimalOrder, {}, &ItemBase::Type),
+    items.Require(std::ranges::equal(catalogue.SpecialItems, kSlotTypes, {}, &ItemBase::Type),
                   "the primal items go main hand, armour, off hand, ring, necklace");
     items.RequireDistinct(bases, &ItemBase::Name);  // a reroll tells items apart by name
     for (const ItemBase& item : bases) {

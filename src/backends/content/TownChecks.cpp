@@ -5,16 +5,10 @@ namespace ninefold {
 
 namespace {
 
-constexpr int kHighestPrice = 998;  // the town sells nothing dearer
 constexpr std::size_t kStars = 3;
 
 // Beyond these a level has no cost row, no shop row or no slot to show its choice in.
 constexpr EnumArray<TownUpgradeNames, int> kHighestUpgradeLevel{{4, 4, 4, 4, 2, 2, 5, 2, 99}};
-
-bool IsFreeFromTheStart(CompanionTypes type) {
-    using enum CompanionTypes;
-    return IsOneOf(type, {Testing, ShopComp1, ShopComp2, ShopComp3, ShopComp4, ShopComp5});
-}
 
 void CheckAchievement(const Achievement& achievement, const Subject& it) {
     const std::vector<int>& steps = achievement.UnlockValues;
@@ -36,10 +30,10 @@ void CheckEverythingCanBeEarned(const Catalogue& catalogue, const Subject& achie
                      opensOtherwise ? "is a reward that needs no earning" : "nothing unlocks it");
     };
     for (const ItemBase& item : catalogue.itemBases)
-        require(item, item.UnlockCost <= kHighestPrice, &Achievement::UnlocksItem);
+        require(item, item.UnlockCost <= kHighestUnlockCost, &Achievement::UnlocksItem);
     for (const Level& level : catalogue.AllLevels) require(level, level.Base, &Achievement::UnlocksLevel);
     for (const auto& companion : catalogue.companions) {
-        if (companion) require(*companion, IsFreeFromTheStart(companion->Type), &Achievement::UnlocksCompanion);
+        if (companion) require(*companion, IsFree(*companion), &Achievement::UnlocksCompanion);
     }
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMostUpgrades = 10000;
 constexpr int kLargestStack = 1000000;
-constexpr std::size_t kMostRandomEnchantments = 3;
 
 // An item beside the references that stand for its pointers and sprite names. Writing borrows the item.
 template <class ItemOrReference>
@@ -133,7 +132,7 @@ void BringIntoRange(Item& item) {
 
     item.baseEnchantsLevels.resize(item.baseEnchantsTypes.size());
     for (int& level : item.baseEnchantsLevels) level = std::clamp(level, 0, kMaxEnchantmentLevel);
-    item.Enchantments.resize(std::min(item.Enchantments.size(), kMostRandomEnchantments));
+    item.Enchantments.resize(std::min(item.Enchantments.size(), kMaxRandomEnchantments));
     for (auto* list : {&item.Enchantments, &item.baseRandomEnchantments, &item.baseEnchantments}) {
         for (Enchantment& enchantment : *list)
             enchantment.Level = std::clamp(enchantment.Level, 0, kMaxEnchantmentLevel);

@@ -88,11 +88,6 @@ void LoadItems(const std::vector<std::string>& texts, std::span<ItemPtr> slots, 
     for (std::size_t i = 0; i < std::min(texts.size(), slots.size()); ++i) slots[i] = LoadItem(texts[i], catalogue);
 }
 
-bool Fits(const Item& item, EquipmentSlots slot) {
-    if (item.IsConsumable()) return false;
-    return SlotOf(item) == slot || (slot == EquipmentSlots::Offhand && item.Type == ItemType::MainHand);
-}
-
 Equipment LoadWornItems(const GameSaveData& data, const Catalogue& catalogue) {
     Equipment worn;
     for (const EquipmentSlots slot : EnumValues<EquipmentSlots>) {

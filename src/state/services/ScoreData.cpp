@@ -18,8 +18,6 @@ constexpr std::array<std::pair<EquipmentSlots, const char*>, 5> kSlotKeys = {{
     {EquipmentSlots::Necklace, "neckItem"},
     {EquipmentSlots::Ring, "ringItem"},
 }};
-constexpr EnumArray<EquipmentSlots, ItemType> kSlotTypes{
-    {ItemType::MainHand, ItemType::Armor, ItemType::Offhand, ItemType::Ring, ItemType::Necklace}};
 
 // Beyond anything that a run can reach, but within what the preview can show.
 constexpr std::size_t kMostEnchantments = 6;
@@ -77,10 +75,6 @@ ItemPtr ConvertDictToItem(const Json& dict, const Catalogue& catalogue) {
         item.Augmentation = catalogue.FindTalent(*talent);
     item.UpdateItemStats();
     return std::make_shared<Item>(std::move(item));
-}
-
-bool Fits(const Item& item, EquipmentSlots slot) {
-    return item.Type == kSlotTypes[slot] || (slot == EquipmentSlots::Offhand && item.Type == ItemType::MainHand);
 }
 
 // "TREE/ID"
