@@ -1,4 +1,4 @@
-#include "backends/content/ContentCheck.h"
+#include "content_check/ContentCheck.h"
 
 #include <gtest/gtest.h>
 

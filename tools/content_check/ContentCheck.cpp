@@ -1,6 +1,6 @@
-#include "backends/content/ContentCheck.h"
+#include "content_check/ContentCheck.h"
 
-#include "backends/content/Checks.h"
+#include "content_check/Checks.h"
 
 namespace ninefold {
 

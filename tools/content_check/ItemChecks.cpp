@@ -1,5 +1,5 @@
 
-#include "backends/content/Checks.h"
+#include "content_check/Checks.h"
 #include "model/Equipment.h"
 #include "model/StartingGear.h"
 

@@ -1,4 +1,4 @@
-#include "backends/content/Checks.h"
+#include "content_check/Checks.h"
 #include "model/RunStatistics.h"
 
 namespace ninefold {
