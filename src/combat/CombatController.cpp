@@ -39,6 +39,17 @@ bool LacksMana(const CombatController& combat, const Talent& talent) {
 
 }  // namespace
 
+bool SuitsWeapon(const Talent& talent, WeaponTypes weapon) {
+    if (talent.UsageType != UsageTypes::ATTACKING) return true;
+    switch (talent.talentType) {
+        case TalentTypes::SWORD:
+        case TalentTypes::DAGGER:
+        case TalentTypes::POLEARM: return weapon != WeaponTypes::Bow && weapon != WeaponTypes::Staff;
+        case TalentTypes::BOW: return weapon == WeaponTypes::Bow;
+        default: return true;
+    }
+}
+
 CombatController::CombatController(MainGameController& mainGame, Scheduler& scheduler, HeroState& heroState,
                                    RunStatistics& runStatistics, Levels& levels, CombatListener& combatListener)
     : game(mainGame),
@@ -95,15 +106,7 @@ bool CombatController::CanTalentBeUsed(const Talent& talent) const {
 }
 
 bool CombatController::CanTalentBeUsedWithCurrentWeapon(const Talent& talent) const {
-    if (talent.UsageType != UsageTypes::ATTACKING) return true;
-    const WeaponTypes weapon = hero.worn.MainHand()->WeapType;
-    switch (talent.talentType) {
-        case TalentTypes::SWORD:
-        case TalentTypes::DAGGER:
-        case TalentTypes::POLEARM: return weapon != WeaponTypes::Bow && weapon != WeaponTypes::Staff;
-        case TalentTypes::BOW: return weapon == WeaponTypes::Bow;
-        default: return true;
-    }
+    return SuitsWeapon(talent, hero.worn.MainHand()->WeapType);
 }
 
 int CombatController::GetManaCost(const Talent& talent) const {

@@ -22,6 +22,9 @@ class MainGameController;
 // The share of its health at which an enemy can be executed.
 inline constexpr float kExecuteHealth = 0.25F;
 
+// Melee attacks need a melee weapon, and shots a bow.
+bool SuitsWeapon(const Talent& talent, WeaponTypes weapon);
+
 // The fights of one run: their state, and the actions that the rest of the game may take in them.
 // The rules are in its neighbours, each named for what it does.
 class CombatController {

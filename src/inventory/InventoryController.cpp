@@ -65,7 +65,7 @@ int FirstSlot(const InventorySlots& slots, auto test) {
 
 void InventoryController::EquipStartingGear() {
     EquipItem(std::make_shared<Item>(run_.game.StartingWeapon.value()), false);
-    EquipItem(std::make_shared<Item>(Item::Equipable(run_.game.catalogue.itemBases.at(kStartingArmor))), false);
+    EquipItem(std::make_shared<Item>(Item::Equipable(run_.game.catalogue.itemBases.at(kStartingArmorId))), false);
 }
 
 void InventoryController::Restore(const Equipment& worn, const InventorySlots& slots, const Currencies& currencies) {

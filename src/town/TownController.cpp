@@ -65,7 +65,7 @@ void TownController::ModeSelected(PlayModes mode) {
 }
 
 const ItemBase& TownController::StartingWeaponOf(WeaponTypes type) const {
-    return game_.catalogue.itemBases.at(kStartingWeapons.at(IndexOf(type)));
+    return game_.catalogue.itemBases.at(kStartingWeaponIds.at(IndexOf(type)));
 }
 
 void TownController::WeaponSelected(WeaponTypes type) {

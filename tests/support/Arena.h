@@ -8,6 +8,7 @@
 #include "combat/Levels.h"
 #include "platform/MemoryFiles.h"
 #include "state/MainGameController.h"
+#include "support/DeafListener.h"
 #include "support/TestCatalogue.h"
 
 namespace ninefold {
@@ -25,7 +26,7 @@ inline EnemyBase Dummy(int health = 1000, int damage = 0) {
 }
 
 // A fight with nothing round it. The hero has 100 health, no regeneration and a sword that always deals 10.
-struct Arena : CombatListener {
+struct Arena : DeafListener {
     explicit Arena(const Catalogue& catalogue = ShippedCatalogue());
 
     Item& Wield(WeaponTypes type, int damage = 10, WeaponSpeed speed = WeaponSpeed::Normal);
@@ -46,15 +47,9 @@ struct Arena : CombatListener {
     int LogCount(std::string_view text) const;
 
     void UpgradeSkill(WeaponTypes, WeaponSpeed) override { ++swingsPractised; }
-    void UpdateSkillProg(SkillType, int) override {}
-    void AddXP(int) override {}
     void UpdateCooldowns() override { ++heroTurns; }
-    void ResetCharges() override {}
-    void ReduceCooldownOfRandomTalent(int) override {}
     void AddTalentCharge(Talent& talent) override { ++talent.ChargesLeft; }
-    void IncreaseProgressOfEquippedTalismans() override {}
     void OnDamagedTalismans() override;
-    void UpdateAllStats() override {}
     void GiveRoomRewards(RoomTypes) override { ending += "rewards "; }
     void CurrentRoomCleared() override { ending += "map "; }
     void BossBeaten() override { ending += "boss "; }

@@ -18,13 +18,14 @@
 #include "progression/TalentBar.h"
 #include "progression/UnitDescription.h"
 #include "state/MainGameController.h"
+#include "support/DeafListener.h"
 #include "support/TestCatalogue.h"
 
 namespace ninefold {
 
 // A hero with every controller of growth and gear, but no map. Everything in the town is bought, and the
 // hero starts in a plain sword and armour.
-class HeroRig : public testing::Test, private CombatListener {
+class HeroRig : public testing::Test, private DeafListener {
 public:
     HeroRig();
 
@@ -68,24 +69,6 @@ public:
     ComparePanel comparePanel{run, itemPanel};
     BraceletController bracelet{run};
     Rewards rewards{run, inventory, itemPanel, talents, bracelet};
-
-private:
-    // Fights leave the hero as the test set it up.
-    void UpgradeSkill(WeaponTypes, WeaponSpeed) override {}
-    void UpdateSkillProg(SkillType, int) override {}
-    void AddXP(int) override {}
-    void UpdateCooldowns() override {}
-    void ResetCharges() override {}
-    void ReduceCooldownOfRandomTalent(int) override {}
-    void AddTalentCharge(Talent&) override {}
-    void IncreaseProgressOfEquippedTalismans() override {}
-    void OnDamagedTalismans() override {}
-    void UpdateAllStats() override {}
-    void GiveRoomRewards(RoomTypes) override {}
-    void CurrentRoomCleared() override {}
-    void BossBeaten() override {}
-    void SaveRun() override {}
-    int GetSacPathRoomsCleared() const override { return 0; }
 };
 
 inline HeroRig::HeroRig() : catalogue(FreshCatalogue()) {

@@ -78,9 +78,9 @@ void CheckStartingGear(const std::vector<ItemBase>& bases, const Subject& items)
         it.Require(IsFreeAtTierOne(bases[id]), "starting gear must be free and of tier I");
         it.Require(bases[id].BaseEnchants.empty(), "starting gear never gets its enchantments");
     };
-    require(kStartingArmor, ItemType::Armor, WeaponTypes::None);
-    for (std::size_t i = 0; i < kStartingWeapons.size(); ++i)
-        require(kStartingWeapons[i], ItemType::MainHand, EnumValues<WeaponTypes>[i]);
+    require(kStartingArmorId, ItemType::Armor, WeaponTypes::None);
+    for (std::size_t i = 0; i < kStartingWeaponIds.size(); ++i)
+        require(kStartingWeaponIds[i], ItemType::MainHand, EnumValues<WeaponTypes>[i]);
 }
 
 // The starting gear covers the other six kinds.

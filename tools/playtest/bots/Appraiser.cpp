@@ -55,17 +55,6 @@ struct Totals {
     }
 };
 
-bool SuitsWeapon(const Talent& talent, WeaponTypes weapon) {
-    const bool melee = weapon != WeaponTypes::Bow && weapon != WeaponTypes::Staff;
-    switch (talent.talentType) {
-        case TalentTypes::SWORD:
-        case TalentTypes::DAGGER:
-        case TalentTypes::POLEARM: return melee;
-        case TalentTypes::BOW: return weapon == WeaponTypes::Bow;
-        default: return true;
-    }
-}
-
 float CastDamagePerTurn(const HeroTalents& talents, WeaponTypes weapon, float hit, float abilityPower) {
     float damage = 0;
     for (const Talent* talent : talents.activeTalentList) {
