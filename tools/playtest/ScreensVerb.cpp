@@ -44,7 +44,7 @@ void Photograph(const ScreensOptions& options) {
     Album album(options.folder);
     for (const Chapter& chapter : kChapters) {
         if (!options.Wants(chapter.name)) continue;
-        for (const Window window : {Window{540, 960}, Window{1080, 2400}}) {
+        for (const WindowSize window : {WindowSize{540, 960}, WindowSize{1080, 2400}}) {
             Tour tour(catalogue, album, chapter.name, window);
             try {
                 chapter.walk(tour);

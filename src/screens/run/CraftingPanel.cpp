@@ -35,11 +35,11 @@ void DrawOptions(Gui& gui, Rect body, Crafting& crafting, const CraftLook& look,
 
     for (const CraftOptions option : EnumValues<CraftOptions>) {
         const bool single = option == CraftOptions::OneOfOne;
-        const Service service{.title = look.options[option],
-                              .glyph = single ? "glyph/perspective-dice-six-faces-random" : "glyph/card-pick",
-                              .color = look.color,
-                              .charge = {crafting.Ingredient(), Crafting::Cost(option)},
-                              .enabled = crafting.CanChoose(option)};
+        const PaidService service{.title = look.options[option],
+                                  .glyph = single ? "glyph/perspective-dice-six-faces-random" : "glyph/card-pick",
+                                  .color = look.color,
+                                  .charge = {crafting.Ingredient(), Crafting::Cost(option)},
+                                  .enabled = crafting.CanChoose(option)};
         const Rect card = cards.Row(static_cast<int>(option), 2, 20);
         if (DrawService(gui, fmt::format("craft.{}", NameOf(option)), card, service, inventory))
             crafting.Choose(option);

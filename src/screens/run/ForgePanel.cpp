@@ -44,8 +44,8 @@ void DrawModes(Gui& gui, Forge& forge, const InventoryController& inventory) {
         if (gui.Button(name + ".help", row.CutRight(110, theme::kGap).Square(), "?",
                        {.style = ButtonStyle::Quiet, .textSize = 60}))
             forge.ShowHelpPanel(mode);
-        const Service service{NameOf(mode), kModeLooks[mode].glyph, kModeLooks[mode].color, ChargeFor(mode),
-                              forge.CanAfford(mode)};
+        const PaidService service{NameOf(mode), kModeLooks[mode].glyph, kModeLooks[mode].color, ChargeFor(mode),
+                                  forge.CanAfford(mode)};
         if (DrawService(gui, name, row, service, inventory)) forge.ModeClicked(mode);
     }
     if (dialog.closed) forge.CloseForge();

@@ -48,7 +48,7 @@ bool DrawDeal(Gui& gui, std::string_view name, Rect& body, const Deal& deal, con
     return gui.Button(name, row, deal.label, {.enabled = deal.enabled, .style = ButtonStyle::Green});
 }
 
-bool DrawService(Gui& gui, std::string_view name, const Rect& rect, const Service& service,
+bool DrawService(Gui& gui, std::string_view name, const Rect& rect, const PaidService& service,
                  const InventoryController& inventory) {
     const Touch touch = gui.Area(name, rect, {.enabled = service.enabled});
     const PanelStyle usable = touch.held ? PanelStyle::Selected : PanelStyle::Raised;

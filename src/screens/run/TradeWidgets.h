@@ -32,14 +32,14 @@ struct Deal {
 bool DrawDeal(Gui& gui, std::string_view name, Rect& body, const Deal& deal, const InventoryController& inventory);
 
 // A service with its price. True when it was tapped.
-struct Service {
+struct PaidService {
     std::string_view title;
     std::string_view glyph;
     Color color;
     Charge charge;
     bool enabled = true;
 };
-bool DrawService(Gui& gui, std::string_view name, const Rect& rect, const Service& service,
+bool DrawService(Gui& gui, std::string_view name, const Rect& rect, const PaidService& service,
                  const InventoryController& inventory);
 
 // The items as slots "NAME.slot.0"... at the top of `body`, which loses them. Gives the one tapped.

@@ -10,7 +10,7 @@ namespace ninefold {
 constexpr Duration kSettlingFrame = 100ms;
 constexpr int kSettlingFrames = 5;
 
-Tour::Tour(const Catalogue& content, Album& album, const std::string& chapter, Window window)
+Tour::Tour(const Catalogue& content, Album& album, const std::string& chapter, WindowSize window)
     : catalogue(content),
       app(content, {.width = window.width,
                     .height = window.height,

@@ -5,7 +5,7 @@
 
 namespace ninefold {
 
-struct Window {
+struct WindowSize {
     int width = 0;
     int height = 0;
 };
@@ -13,7 +13,7 @@ struct Window {
 // One game, walked from screen to screen. Every screen that it stops at is audited.
 class Tour {
 public:
-    Tour(const Catalogue& content, Album& album, const std::string& chapter, Window window);
+    Tour(const Catalogue& content, Album& album, const std::string& chapter, WindowSize window);
 
     // Each is followed by a wait for the panels to settle.
     void Tap(std::initializer_list<std::string> controls);
