@@ -83,7 +83,8 @@ private:
     DiskFiles files_;
     OnlineBackends online_;
     RasterCanvas canvas_{ShareFolder() / "assets", 1, 1};
-    Window window_{canvas_, kWidth, kHeight};
+    Video video_;
+    Window window_{video_, canvas_, kWidth, kHeight};
     MemoryAudio audio_;
     MemoryLinks links_;
     FixedClock clock_;  // which seeds the run
