@@ -1,3 +1,5 @@
+#include <SDL_thread.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <mutex>
@@ -30,6 +32,7 @@ std::vector<MonkeyRecord> PlayTroop(const Catalogue& catalogue, const TroopOptio
         const auto lock = rasterise ? std::unique_lock(rasteriser) : std::unique_lock<std::mutex>();
         if (options.verbose) std::cerr << "seed " + std::to_string(seed) + " starts\n";
         records[index] = PlayMonkey(catalogue, {seed, options.taps, rasterise});
+        if (rasterise) SDL_TLSCleanup();  // SDL keeps an error text for each thread
         if (!records[index].failure.empty()) std::cerr << records[index].failure + '\n';
     });
     return records;

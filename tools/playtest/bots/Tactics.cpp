@@ -22,7 +22,7 @@ bool Heals(const Talent& talent) {
 // A fight that the swings of this turn will end is worth no mana.
 bool IsNearlyWon(const CombatController& combat) {
     return combat.EnemyCount() == 1 &&
-           combat.FrontEnemy()->CurrentHealth() <= combat.attacksLeft * combat.player.DamageMin();
+           combat.FrontEnemy()->CurrentHealth() <= std::int64_t{combat.attacksLeft} * combat.player.DamageMin();
 }
 
 bool IsHardFight(const CombatController& combat) {
