@@ -1,7 +1,5 @@
 #include "model/Buildings.h"
 
-#include <algorithm>
-
 namespace ninefold {
 
 std::optional<Buildings> BuildingOf(const ItemBase& item) {
@@ -21,14 +19,6 @@ std::optional<Buildings> BuildingOf(const ItemBase& item) {
         case ItemType::Necklace: return Mystic;
         default: return kNone;
     }
-}
-
-int HighestLevelNeeded(Buildings building, std::span<const ItemBase> items) {
-    int level = 0;
-    for (const ItemBase& item : items) {
-        if (BuildingOf(item) == building) level = std::max(level, item.buildingLevelToUnlock);
-    }
-    return level;
 }
 
 }  // namespace ninefold

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "model/ItemBase.h"
 
@@ -12,8 +11,5 @@ NINEFOLD_ENUM(Buildings, Blacksmith, HuntersTent, MagesGuild, Mystic);
 
 // The building whose family an entry belongs to, if any.
 std::optional<Buildings> BuildingOf(const ItemBase& item);
-
-// The level from which a building lists its whole family.
-int HighestLevelNeeded(Buildings building, std::span<const ItemBase> items);
 
 }  // namespace ninefold

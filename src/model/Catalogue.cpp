@@ -26,10 +26,6 @@ const TalentBase* Catalogue::FindTalent(TalentNames name) const {
     return nullptr;
 }
 
-const BuffBase* Catalogue::FindBuff(BuffType type) const {
-    return Find(buffBases, type, &BuffBase::Type);
-}
-
 const RunEffect* Catalogue::FindRunEffect(EffectNames name) const {
     for (const auto* effects : {&blessings, &curses, &SpecialEffects}) {
         if (const RunEffect* effect = Find(*effects, name, &RunEffect::EffectName)) return effect;

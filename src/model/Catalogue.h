@@ -27,7 +27,6 @@ struct Catalogue {
     // Each gives null when the catalogue has no such entry.
     const ItemBase* FindItem(int id, SpecialItemTypes specialType) const;
     const TalentBase* FindTalent(TalentNames name) const;
-    const BuffBase* FindBuff(BuffType type) const;
     const RunEffect* FindRunEffect(EffectNames name) const;
 
     std::vector<ItemBase> itemBases;

@@ -6,6 +6,8 @@
 #include "model/GameEvents.h"
 #include "model/ItemTexts.h"
 #include "model/Numbers.h"
+#include "model/Palette.h"
+#include "model/Text.h"
 
 namespace ninefold {
 
@@ -79,8 +81,8 @@ Item Item::Equipable(const ItemBase& base, std::vector<Enchantment> baseRandom, 
 
 std::string Item::Name() const {
     std::string text;
-    if (SpecialType == SpecialItemTypes::Cursed) text = "<color=#B764AB>cursed </color>";
-    if (SpecialType == SpecialItemTypes::Ancient) text = "<color=#BD5844>ancient </color>";
+    if (SpecialType == SpecialItemTypes::Cursed) text = Colored(kCursedColor, "cursed ");
+    if (SpecialType == SpecialItemTypes::Ancient) text = Colored(kAncientColor, "ancient ");
     text += name;
     if (UpgradeLevel > 0) text.append(" +").append(std::to_string(UpgradeLevel));
     return text;

@@ -4,6 +4,10 @@
 
 namespace ninefold {
 
+inline bool IsWebAddress(const std::string& url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
 // Opens addresses in the player's browser.
 class Links {
 public:

@@ -57,8 +57,8 @@ bool ItemCard::Draw(Gui& gui, const std::string& name, const Rect& rect, bool ta
 }
 
 Color ItemCard::Edge() const {
-    if (item_.SpecialType == SpecialItemTypes::Cursed) return Color(0xB764AB);
-    if (item_.SpecialType == SpecialItemTypes::Ancient) return Color(0xBD5844);
+    if (item_.SpecialType == SpecialItemTypes::Cursed) return kCursedColor;
+    if (item_.SpecialType == SpecialItemTypes::Ancient) return kAncientColor;
     return theme::kBrass;
 }
 

@@ -13,6 +13,19 @@ float ProgressShare(const Talisman& talisman) {
     return std::min(static_cast<float>(talisman.Progress) / static_cast<float>(talisman.NextLevelProgress()), 1.0F);
 }
 
+void DrawTalismanCard(Gui& gui, Rect rect, const Talisman& talisman) {
+    Rect footer = rect.CutBottom(56, theme::kGap);
+    const Rect picture = DrawCaptioned(gui, rect, 210, {.title = talisman.Name, .text = talisman.Description()});
+    gui.Light(picture.Inset(-20), kTalismanLight.Faded(0.4F));
+    gui.Sprite(picture, talisman.sprite);
+
+    gui.Text(footer.CutLeft(picture.w, 24), "Level " + std::to_string(talisman.Level),
+             {.size = 38, .font = Font::Bold, .align = Align::Center});
+    const std::string progress = std::to_string(talisman.Progress) + "/" + std::to_string(talisman.NextLevelProgress());
+    gui.Bar("talisman.progress." + talisman.Name, footer.Inset(0, 6), ProgressShare(talisman),
+            {.color = theme::kExperience, .label = progress});
+}
+
 }  // namespace
 
 Touch TalismanSlot(Gui& gui, std::string_view name, const Rect& rect, const Talisman* talisman, SlotOptions options) {
@@ -27,19 +40,6 @@ Touch TalismanSlot(Gui& gui, std::string_view name, const Rect& rect, const Tali
     gui.Fill(track.Inset(-2), theme::kInk, 6);
     gui.Fill(track.LeftPart(track.w * ProgressShare(*talisman)), theme::kExperience, 4);
     return touch;
-}
-
-void DrawTalismanCard(Gui& gui, Rect rect, const Talisman& talisman) {
-    Rect footer = rect.CutBottom(56, theme::kGap);
-    const Rect picture = DrawCaptioned(gui, rect, 210, {.title = talisman.Name, .text = talisman.Description()});
-    gui.Light(picture.Inset(-20), kTalismanLight.Faded(0.4F));
-    gui.Sprite(picture, talisman.sprite);
-
-    gui.Text(footer.CutLeft(picture.w, 24), "Level " + std::to_string(talisman.Level),
-             {.size = 38, .font = Font::Bold, .align = Align::Center});
-    const std::string progress = std::to_string(talisman.Progress) + "/" + std::to_string(talisman.NextLevelProgress());
-    gui.Bar("talisman.progress." + talisman.Name, footer.Inset(0, 6), ProgressShare(talisman),
-            {.color = theme::kExperience, .label = progress});
 }
 
 bool DrawTalismanDialog(Gui& gui, const Talisman& talisman) {

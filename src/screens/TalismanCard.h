@@ -5,16 +5,11 @@
 
 namespace ninefold {
 
-// A talisman with its level and its progress; null is an empty slot. The sprite and the mark of `options` are filled
-// in.
+// A talisman with its level and progress; null is an empty slot. The sprite and mark of `options` are filled in.
 Touch TalismanSlot(Gui& gui, std::string_view name, const Rect& rect, const Talisman* talisman,
                    SlotOptions options = {});
 
-// Its picture, name, effect, level and progress. About kTalismanCardHeight suits it.
-inline constexpr float kTalismanCardHeight = 330;
-void DrawTalismanCard(Gui& gui, Rect rect, const Talisman& talisman);
-
-// The card in a dialog, "talisman". True when it was closed.
+// Its picture, name, effect, level and progress in the dialog "talisman". True when it was closed.
 bool DrawTalismanDialog(Gui& gui, const Talisman& talisman);
 
 }  // namespace ninefold

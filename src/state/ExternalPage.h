@@ -14,8 +14,7 @@ public:
 
     // The address comes from the configuration, and other schemes could start any program.
     bool CanOpen() const {
-        const bool web = address_.starts_with("https://") || address_.starts_with("http://");
-        return web && std::ranges::all_of(address_, [](unsigned char c) { return c > ' '; });
+        return IsWebAddress(address_) && std::ranges::all_of(address_, [](unsigned char c) { return c > ' '; });
     }
 
     void Open() const {

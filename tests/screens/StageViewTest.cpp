@@ -18,8 +18,7 @@ struct Stage : ArenaTest {
     void Frame(const Input& input, Duration elapsed) {
         clock.Advance(elapsed);
         gui.BeginFrame(input, Seconds(elapsed).count());
-        if (const Unit* unit = view.Draw(gui, {0, 0, kCanvasWidth, StageView::kLeastHeight}, {levels.CurrentLevel()}))
-            tapped = unit;
+        if (const Unit* unit = view.Draw(gui, {0, 0, kCanvasWidth, 800}, {levels.CurrentLevel()})) tapped = unit;
         gui.EndFrame();
     }
 

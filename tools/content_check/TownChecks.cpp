@@ -10,6 +10,15 @@ constexpr std::size_t kStars = 3;
 // Beyond these a level has no cost row, no shop row or no slot to show its choice in.
 constexpr EnumArray<TownUpgradeNames, int> kHighestUpgradeLevel{{4, 4, 4, 4, 2, 2, 5, 2, 99}};
 
+// The level from which a building lists its whole family.
+int HighestLevelNeeded(Buildings building, std::span<const ItemBase> items) {
+    int level = 0;
+    for (const ItemBase& item : items) {
+        if (BuildingOf(item) == building) level = std::max(level, item.buildingLevelToUnlock);
+    }
+    return level;
+}
+
 void CheckAchievement(const Achievement& achievement, const Subject& it) {
     const std::vector<int>& steps = achievement.UnlockValues;
     it.RequireTexts({achievement.Name, achievement.Description, achievement.Sprite});

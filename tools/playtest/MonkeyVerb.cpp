@@ -5,6 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "app/Folders.h"
 #include "backends/content/CatalogueLoader.h"
 #include "playtest/Verbs.h"
 #include "playtest/monkey/Monkey.h"
@@ -50,7 +51,7 @@ Json NeverReached(const std::vector<MonkeyRecord>& records, std::set<Panels> Mon
 }
 
 void Play(const TroopOptions& options) {
-    const std::vector<MonkeyRecord> records = PlayTroop(LoadCatalogue(DefaultContentFolder()), options);
+    const std::vector<MonkeyRecord> records = PlayTroop(LoadCatalogue(ShareFolder() / "content"), options);
     const auto total = [&](auto count) {
         std::int64_t sum = 0;
         for (const MonkeyRecord& record : records) sum += std::invoke(count, record);

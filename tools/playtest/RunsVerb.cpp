@@ -4,6 +4,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/Folders.h"
 #include "backends/content/CatalogueLoader.h"
 #include "playtest/Verbs.h"
 #include "playtest/runs/Batch.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct RunsOptions {
     BatchOptions batch;
-    std::filesystem::path content = DefaultContentFolder();
+    std::filesystem::path content = ShareFolder() / "content";
     bool report = false;
 };
 

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/Folders.h"
 #include "backends/content/CatalogueLoader.h"
 #include "playtest/Verbs.h"
 #include "playtest/screens/Chapters.h"
@@ -40,7 +41,7 @@ void ReportUnshown(const EnumArray<Panels, bool>& shown, Album& album) {
 }
 
 void Photograph(const ScreensOptions& options) {
-    const Catalogue catalogue = LoadCatalogue(DefaultContentFolder());
+    const Catalogue catalogue = LoadCatalogue(ShareFolder() / "content");
     Album album(options.folder);
     for (const Chapter& chapter : kChapters) {
         if (!options.Wants(chapter.name)) continue;

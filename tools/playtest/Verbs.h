@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "playtest/runs/Seeds.h"
 
 namespace CLI {
@@ -17,7 +15,5 @@ void AddScreensVerb(CLI::App& app);
 
 // "--seeds A..B", which every verb that plays takes.
 void AddSeedsOption(CLI::App& verb, Seeds& seeds);
-// The content beside the running program.
-std::filesystem::path DefaultContentFolder();
 
 }  // namespace ninefold

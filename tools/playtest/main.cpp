@@ -16,10 +16,6 @@ void AddSeedsOption(CLI::App& verb, Seeds& seeds) {
         ->required();
 }
 
-std::filesystem::path DefaultContentFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../share/ninefold/content";
-}
-
 }  // namespace ninefold
 
 int main(int argc, char** argv) try {

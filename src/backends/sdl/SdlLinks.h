@@ -10,7 +10,7 @@ class SdlLinks final : public Links {
 public:
     // Only web addresses: the system's opener would as readily start a program.
     void Open(const std::string& url) override {
-        if (url.starts_with("https://") || url.starts_with("http://")) SDL_OpenURL(url.c_str());
+        if (IsWebAddress(url)) SDL_OpenURL(url.c_str());
     }
 };
 

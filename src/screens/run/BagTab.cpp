@@ -4,6 +4,7 @@
 #include "inventory/ItemPanel.h"
 #include "model/Palette.h"
 #include "screens/Captioned.h"
+#include "screens/Cards.h"
 #include "screens/ItemSlot.h"
 #include "screens/ResourceIcon.h"
 #include "screens/run/BraceletView.h"
@@ -64,16 +65,11 @@ std::optional<int> DrawSlots(Gui& gui, const std::string& name, const Rect& area
     return tapped;
 }
 
-std::string Abbreviated(int amount) {
-    if (amount >= 1'000'000) return std::to_string(amount / 1'000'000) + "M";
-    return amount >= 10'000 ? std::to_string(amount / 1000) + "k" : std::to_string(amount);
-}
-
 void DrawResources(Gui& gui, const Rect& rect, const InventoryController& inventory) {
     gui.Fill(rect, theme::kWell, rect.h / 2);
     for (const ResourceTypes resource : EnumValues<ResourceTypes>) {
         const Rect cell = rect.Inset(10, 4).Column(static_cast<int>(resource), EnumCount<ResourceTypes>);
-        gui.IconText(cell, ResourceIcon(resource), Abbreviated(inventory.Amount(resource)),
+        gui.IconText(cell, ResourceIcon(resource), ShortNumber(inventory.Amount(resource), 10'000),
                      {.size = theme::kSmallText, .font = Font::Bold, .align = Align::Center});
     }
 }
@@ -129,7 +125,7 @@ void DrawEnchantMode(Gui& gui, EnchantMode& enchantMode, const InventoryControll
     const auto tapped = DrawSlots(gui, "enchant", body.CutTop(SlotLayout::Height(body.w)), inventory,
                                   [&](int slotId) { return !enchantMode.CanEnchant(slotId); });
     if (tapped) enchantMode.Enchant(*tapped);
-    const Rect cancel = body.BottomPart(theme::kButtonHeight).Centered(440, theme::kButtonHeight);
+    const Rect cancel = body.BottomPart(theme::kButtonHeight).Centered(kLoneButtonWidth, theme::kButtonHeight);
     if (gui.Button("enchant.cancel", cancel, "Cancel", {.style = ButtonStyle::Quiet})) enchantMode.CancelEnchantMode();
 }
 

@@ -2,6 +2,7 @@
 
 #include "inventory/ComparePanel.h"
 #include "model/Palette.h"
+#include "screens/Cards.h"
 #include "screens/ItemCard.h"
 #include "screens/ItemSlot.h"
 #include "screens/ResourceIcon.h"
@@ -53,7 +54,7 @@ void DrawActions(Gui& gui, const Rect& row, std::vector<Action>& actions) {
     for (int i = 0; i < count; ++i) {
         Action& action = actions[i];
         if (count > 3) action.options.textSize = 40;
-        const Rect rect = count == 1 ? row.Centered(440, row.h) : row.Column(i, count, theme::kGap);
+        const Rect rect = count == 1 ? row.Centered(kLoneButtonWidth, row.h) : row.Column(i, count, theme::kGap);
         if (gui.Button(action.name, rect, action.label, action.options)) action.act();
     }
 }

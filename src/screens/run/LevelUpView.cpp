@@ -5,6 +5,7 @@
 #include "progression/LevelUpWindow.h"
 #include "progression/TalentTexts.h"
 #include "screens/Captioned.h"
+#include "screens/Cards.h"
 #include "screens/TalentTile.h"
 
 namespace ninefold {
@@ -83,7 +84,8 @@ void DrawLevelUpWindow(Gui& gui, LevelUpWindow& window) {
                                         .edge = theme::kGold,
                                         .low = true});
     Rect body = dialog.body;
-    const Rect button = body.CutBottom(theme::kButtonHeight, theme::kMargin).Centered(440, theme::kButtonHeight);
+    const Rect button =
+        body.CutBottom(theme::kButtonHeight, theme::kMargin).Centered(kLoneButtonWidth, theme::kButtonHeight);
     {
         const ScrollView view = gui.Scroll("levelup.choices", body, listHeight);
         Rect list = view.content;

@@ -5,7 +5,7 @@
 #include "gui/Gui.h"
 #include "gui/Tween.h"
 #include "run/RunScene.h"
-#include "screens/run/Hud.h"
+#include "screens/run/Popups.h"
 
 namespace ninefold {
 namespace {

@@ -5,6 +5,7 @@
 #include "progression/RunEffects.h"
 #include "progression/TalentTexts.h"
 #include "screens/Captioned.h"
+#include "screens/Grid.h"
 #include "screens/TalentTile.h"
 
 namespace ninefold {
@@ -25,8 +26,8 @@ Color ColorOf(const RunEffect& effect) {
 // `drawSlot` draws one that holds something and says whether it was tapped.
 void DrawGrid(Gui& gui, const Rect& rect, PassivePanel& panel, int count,
               const std::function<Touch(const std::string&, const Rect&, int)>& drawSlot) {
-    const int slots = std::max((count + kColumns - 1) / kColumns, kFewestRows) * kColumns;
-    const float height = rect.SquareCell(slots - 1, kColumns, kSlotGap).Bottom() - rect.y;
+    const int slots = std::max(RowsFor(count, kColumns), kFewestRows) * kColumns;
+    const float height = GridHeight(rect, slots, kColumns, kSlotGap);
     const ScrollView view =
         gui.Scroll(panel.Mode() == PassiveTabModes::Talents ? "passives.talents" : "passives.effects", rect, height);
     for (int slot = 0; slot < slots; ++slot) {

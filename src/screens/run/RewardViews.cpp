@@ -7,6 +7,7 @@
 #include "model/Talisman.h"
 #include "model/Text.h"
 #include "progression/TalentTexts.h"
+#include "screens/Cards.h"
 #include "screens/ItemSlot.h"
 #include "screens/ResourceIcon.h"
 #include "screens/TalentTile.h"
@@ -112,7 +113,7 @@ void DrawPrizeButtons(Gui& gui, const Rect& row, Rewards& rewards) {
 
     const bool lost = rewards.WouldBeLost();
     const std::string_view takeLabel = lost ? "Leave it" : "Take";
-    const Rect rect = toTake ? row.Column(1, 2, theme::kGap) : row.Centered(440, row.h);
+    const Rect rect = toTake ? row.Column(1, 2, theme::kGap) : row.Centered(kLoneButtonWidth, row.h);
     if (gui.Button("reward.take", rect, toTake ? takeLabel : "OK",
                    {.style = lost ? ButtonStyle::Red : ButtonStyle::Green})) {
         rewards.CloseItemRewardScreen();
@@ -131,7 +132,7 @@ void DrawRewardList(Gui& gui, Rewards& rewards) {
     gui.Text(body.CutTop(kLineHeight), "Swift victory bonus: " + std::to_string(list->BonusPercent) + "%",
              {.size = 32, .color = list->BonusPercent > 0 ? theme::kGain : theme::kQuiet, .align = Align::Center});
 
-    const Rect button = body.BottomPart(theme::kButtonHeight).Centered(440, theme::kButtonHeight);
+    const Rect button = body.BottomPart(theme::kButtonHeight).Centered(kLoneButtonWidth, theme::kButtonHeight);
     if (gui.Button("rewards.ok", button, "OK", {.style = ButtonStyle::Green})) rewards.CloseRewardsScreen();
 }
 

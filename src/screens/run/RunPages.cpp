@@ -6,7 +6,7 @@
 #include "screens/Cards.h"
 #include "screens/ResourceIcon.h"
 #include "screens/VolumeSliders.h"
-#include "screens/run/Hud.h"
+#include "screens/run/Popups.h"
 #include "screens/run/RunScreen.h"
 #include "screens/run/TalentBarView.h"
 

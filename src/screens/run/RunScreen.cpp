@@ -2,14 +2,17 @@
 
 #include "gui/Gui.h"
 #include "run/RunScene.h"
+#include "screens/Cards.h"
 #include "screens/run/BagTab.h"
 #include "screens/run/BraceletView.h"
+#include "screens/run/ExitPanels.h"
 #include "screens/run/HeroTab.h"
 #include "screens/run/Hud.h"
 #include "screens/run/ItemPanelViews.h"
 #include "screens/run/LevelUpView.h"
 #include "screens/run/MapTab.h"
 #include "screens/run/PassivesView.h"
+#include "screens/run/Popups.h"
 #include "screens/run/RewardViews.h"
 #include "screens/run/RoadPanels.h"
 #include "screens/run/RoomPanels.h"
@@ -20,8 +23,6 @@
 namespace ninefold {
 namespace {
 
-constexpr float kShortestScreen = 1920;
-constexpr float kNotchHeight = 42;
 constexpr float kTabsHeight = 136;
 constexpr float kShortestPage = 790;
 constexpr float kPageShareOfExtraHeight = 0.36F;
@@ -60,7 +61,7 @@ void RunScreen::Draw(Gui& gui) {
     Rect stage = gui.Screen();
     const Rect upperBar = stage.CutTop(kUpperBarHeight + (run_.game.Notch ? kNotchHeight : 0));
     const Rect tabs = stage.CutBottom(kTabsHeight);
-    const float usualPage = kShortestPage + (gui.Screen().h - kShortestScreen) * kPageShareOfExtraHeight;
+    const float usualPage = kShortestPage + (gui.Screen().h - kMinCanvasHeight) * kPageShareOfExtraHeight;
     const float stageHeight = stage.h - usualPage;
     const Rect page = stage.CutBottom(PageHeight(gui, run_, usualPage));
 

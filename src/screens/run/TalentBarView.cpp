@@ -3,6 +3,7 @@
 #include "model/Text.h"
 #include "progression/TalentBar.h"
 #include "progression/TalentTexts.h"
+#include "screens/Grid.h"
 #include "screens/TalentTile.h"
 
 namespace ninefold {
@@ -58,10 +59,8 @@ void DrawSlots(Gui& gui, Rect& area, TalentBar& bar) {
     const int count = static_cast<int>(bar.Slots().size());
     const int fewestRows =
         std::max(kFewestRows, static_cast<int>((room + kSlotGap) * kRoomyColumns / (area.w + kSlotGap)));
-    const auto rowsFor = [&](int columns) { return std::max((count + columns - 1) / columns, fewestRows); };
-    const auto heightFor = [&](int columns) {
-        return area.SquareCell((rowsFor(columns) - 1) * columns, columns, kSlotGap).Bottom() - area.y;
-    };
+    const auto rowsFor = [&](int columns) { return std::max(RowsFor(count, columns), fewestRows); };
+    const auto heightFor = [&](int columns) { return GridHeight(area, rowsFor(columns) * columns, columns, kSlotGap); };
     const bool roomy = rowsFor(kRoomyColumns) == fewestRows;
     const int columns = roomy ? kRoomyColumns : kTightColumns;
     const float height = heightFor(columns);

@@ -5,9 +5,9 @@
 #include "inventory/ItemPanel.h"
 #include "run/ItemChoice.h"
 #include "screens/Cards.h"
+#include "screens/Grid.h"
 #include "screens/ItemCard.h"
 #include "screens/ItemSlot.h"
-#include "screens/ResourceIcon.h"
 
 namespace ninefold {
 namespace {
@@ -23,11 +23,7 @@ constexpr EnumArray<ItemKinds, std::string_view> kKindGlyphs{
 
 void DrawCharge(Gui& gui, const Rect& rect, Charge charge, const InventoryController& inventory) {
     const bool enough = inventory.Amount(charge.resource) >= charge.amount;
-    gui.IconText(rect, ResourceIcon(charge.resource), fmt::format("{}{}", charge.amount, enough ? "" : "!"),
-                 {.size = std::round(rect.h * 0.76F),
-                  .color = enough ? theme::kText : theme::kLossText,
-                  .font = Font::Bold,
-                  .align = Align::Center});
+    DrawPriceTag(gui, rect, charge.resource, charge.amount, enough, std::round(rect.h * 0.76F));
 }
 
 void DrawPurse(Gui& gui, const Rect& rect, ResourceTypes resource, const InventoryController& inventory) {
@@ -65,8 +61,8 @@ bool DrawService(Gui& gui, std::string_view name, const Rect& rect, const PaidSe
 std::optional<int> DrawItemChoice(Gui& gui, const std::string& name, Rect& body, const ItemChoice& choice,
                                   const InventoryController& inventory) {
     const int count = static_cast<int>(choice.Items().size());
-    const int cells = std::max((count + kChoiceColumns - 1) / kChoiceColumns, 2) * kChoiceColumns;
-    const Rect grid = body.CutTop(body.SquareCell(cells - 1, kChoiceColumns, kChoiceGap).Bottom() - body.y, 20);
+    const int cells = std::max(RowsFor(count, kChoiceColumns), 2) * kChoiceColumns;
+    const Rect grid = body.CutTop(GridHeight(body, cells, kChoiceColumns, kChoiceGap), 20);
     std::optional<int> tapped;
     for (int slot = 0; slot < cells; ++slot) {
         const Rect cell = grid.SquareCell(slot, kChoiceColumns, kChoiceGap);

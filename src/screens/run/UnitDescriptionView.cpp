@@ -2,6 +2,7 @@
 
 #include "progression/UnitDescription.h"
 #include "screens/Captioned.h"
+#include "screens/Grid.h"
 #include "screens/run/StatIcons.h"
 
 namespace ninefold {
@@ -32,7 +33,7 @@ float EntriesHeight(Gui& gui, const Entries& entries) {
 }
 
 int ChipRows(const UnitInfo& info) {
-    return (static_cast<int>(info.Defences.size()) + kChipColumns - 1) / kChipColumns;
+    return RowsFor(static_cast<int>(info.Defences.size()), kChipColumns);
 }
 
 float DefencesHeight(const UnitInfo& info) {

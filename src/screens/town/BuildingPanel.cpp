@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "model/Palette.h"
+#include "screens/Grid.h"
 #include "screens/ItemCard.h"
 #include "screens/ResourceIcon.h"
 #include "screens/town/TownPanels.h"
@@ -31,7 +32,7 @@ void DrawHeader(Gui& gui, Rect area, const PlayerData& progress, UnlockBuilding&
 void DrawItems(Gui& gui, const Rect& area, const MainGameController& game, UnlockBuilding& building) {
     const std::vector<const ItemBase*> items = building.Items();
     const int count = static_cast<int>(items.size());
-    const auto list = gui.Scroll("building.list", area, GridHeight(area, items.size(), kColumns));
+    const auto list = gui.Scroll("building.list", area, GridHeight(area, count, kColumns));
     for (int i = 0; i < count; ++i) {
         const ItemBase& item = *items[i];
         const bool locked = !game.IsItemUnlocked(item);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "screens/Grid.h"
 #include "screens/town/TownPanels.h"
 #include "screens/town/TownWidgets.h"
 
@@ -66,7 +67,8 @@ void DrawCosmeticsPanel(Gui& gui, TownScene& town) {
         panel.ChoseBtnCLicked();
     }
     const std::vector<CosmeticSlot> slots = panel.Slots();
-    DrawSlots(gui, body.CutBottom(GridHeight(body, slots.size(), kColumns), theme::kGap), panel, slots);
+    DrawSlots(gui, body.CutBottom(GridHeight(body, static_cast<int>(slots.size()), kColumns), theme::kGap), panel,
+              slots);
     DrawPreview(gui, body, town, slots[panel.SlotSelected()]);
     if (dialog.closed) town.hub.ClosePanel();
 }

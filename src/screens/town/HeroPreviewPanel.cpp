@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "screens/Grid.h"
 #include "screens/HeroFigure.h"
 #include "screens/ItemCard.h"
 #include "screens/ItemSlot.h"
@@ -12,7 +13,6 @@ namespace ninefold {
 namespace {
 
 constexpr float kPanelWidth = 940;
-constexpr float kDialogChrome = 200;  // what a dialog's frame and header take of its height
 constexpr int kTalentColumns = 4;
 constexpr float kTalentHeight = 200;
 constexpr float kHeadingHeight = 80;
@@ -53,7 +53,7 @@ bool DrawHero(Gui& gui, HeroPreview& preview, HeroFigure& figure) {
 }
 
 float TalentsHeight(const std::vector<const TalentBase*>& talents) {
-    const std::size_t rows = (talents.size() + kTalentColumns - 1) / kTalentColumns;
+    const int rows = RowsFor(static_cast<int>(talents.size()), kTalentColumns);
     return kHeadingHeight + (rows == 0 ? kHeadingHeight : static_cast<float>(rows) * kTalentHeight);
 }
 
@@ -74,7 +74,7 @@ void DrawTalentPanel(Gui& gui, HeroPreview& preview) {
     const float height = TalentsHeight(hero.activeTalents) + TalentsHeight(hero.passiveTalents);
     const auto dialog =
         gui.Dialog("preview.talents",
-                   {.title = "Talents", .width = kPanelWidth, .height = std::min(height + kDialogChrome, kTallPanel)});
+                   {.title = "Talents", .width = kPanelWidth, .height = std::min(DialogHeight(height), kTallPanel)});
     const ScrollView list = gui.Scroll("preview.talents.list", dialog.body, height);
     Rect area = list.content;
     DrawTalents(gui, area.CutTop(TalentsHeight(hero.activeTalents)), "Active", hero.activeTalents);
@@ -84,7 +84,7 @@ void DrawTalentPanel(Gui& gui, HeroPreview& preview) {
 
 void DrawItemPanel(Gui& gui, HeroPreview& preview, const Item& item) {
     const ItemCard card(item, DescribeItem(item, 0));
-    const float height = std::min(card.Height(gui, kPanelWidth - 80) + kDialogChrome, kTallPanel);
+    const float height = std::min(DialogHeight(card.Height(gui, DialogBodyWidth(kPanelWidth))), kTallPanel);
     const auto dialog = gui.Dialog(
         "preview.item", {.title = "Worn to the end", .width = kPanelWidth, .height = height, .edge = card.Edge()});
     if (card.Draw(gui, "preview.card", dialog.body)) preview.ShowAugmentation();

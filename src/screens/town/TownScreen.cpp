@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "screens/Cards.h"
 #include "screens/ResourceIcon.h"
 #include "screens/town/TownPanels.h"
 #include "screens/town/TownWidgets.h"
@@ -11,7 +12,6 @@ namespace ninefold {
 namespace {
 
 constexpr float kBarHeight = 100;
-constexpr float kNotchHeight = 42;
 
 Rect MaterialsBar(const Gui& gui, const PlayerData& progress) {
     return gui.Screen().TopPart(kBarHeight + (progress.Notch ? kNotchHeight : 0));

@@ -1,16 +1,10 @@
 #include "screens/town/TownWidgets.h"
 
-#include <fmt/format.h>
-
+#include "screens/Cards.h"
 #include "screens/HeroFigure.h"
-#include "screens/ResourceIcon.h"
 #include "state/MainGameController.h"
 
 namespace ninefold {
-
-float GridHeight(const Rect& area, std::size_t count, int columns) {
-    return count == 0 ? 0 : area.SquareCell(static_cast<int>(count) - 1, columns, theme::kGap).Bottom() - area.y;
-}
 
 void DrawTitle(Gui& gui, Rect area) {
     gui.Text(area.CutBottom(140), "Ninefold",
@@ -23,12 +17,7 @@ void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<
     for (int i = 0; i < count; ++i) {
         const Cost cost = costs[i];
         const bool enough = CheckIfEnoughResources(progress, cost);
-        gui.IconText(row.Column(i, count), ResourceIcon(cost.resource),
-                     fmt::format("{}{}", cost.amount, enough ? "" : "!"),
-                     {.size = row.h * 0.66F,
-                      .color = enough ? theme::kText : theme::kLossText,
-                      .font = Font::Bold,
-                      .align = Align::Center});
+        DrawPriceTag(gui, row.Column(i, count), cost.resource, cost.amount, enough, row.h * 0.66F);
     }
 }
 

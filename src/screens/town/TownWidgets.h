@@ -16,9 +16,6 @@ struct Hat;
 // The most that a panel may take without covering the materials on the shortest screen.
 inline constexpr float kTallPanel = 1600;
 
-// What `count` square slots take, in rows across `area`.
-float GridHeight(const Rect& area, std::size_t count, int columns);
-
 // The emblem over the game's name.
 void DrawTitle(Gui& gui, Rect area);
 

@@ -21,7 +21,6 @@ struct StageSetting {
 // The scenery, the hero and the enemies, and all that a fight shows. It must not outlive the fight's controller.
 class StageView {
 public:
-    static constexpr float kLeastHeight = 800;
     // Under the feet, for the bars and icons.
     static constexpr float kFloorHeight = 190;
 

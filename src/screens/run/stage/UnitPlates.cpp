@@ -1,9 +1,8 @@
 #include "screens/run/stage/UnitPlates.h"
 
-#include <fmt/format.h>
-
 #include "combat/Enemy.h"
 #include "model/Harmful.h"
+#include "screens/Cards.h"
 #include "screens/run/stage/Figures.h"
 
 namespace ninefold {
@@ -23,8 +22,7 @@ constexpr TextStyle kFigure{.size = theme::kSmallText, .font = Font::Bold, .alig
 
 // At most five characters, so that two fit on a bar.
 std::string Short(int number) {
-    if (number < 100'000) return std::to_string(number);
-    return number < 10'000'000 ? fmt::format("{}k", number / 1000) : fmt::format("{}M", number / 1'000'000);
+    return ShortNumber(number, 100'000);
 }
 
 void DrawBar(Gui& gui, std::string_view name, const Rect& rect, int value, int most, Color color) {
