@@ -56,10 +56,10 @@ private:
     Gui gui_;
     MainGameController state_;
     OnlineServices online_;
-    std::unique_ptr<TownScene> town_;  // Loads the progress, and so comes before the audio.
+    std::unique_ptr<TownScene> town_;  // loads the progress, and so comes before the audio
     std::unique_ptr<RunScene> run_;
     std::unique_ptr<RunScreen> runScreen_;
-    bool loading_ = false;  // The run has been started, and the town still shows the loading screen.
+    bool loading_ = false;  // the run has been started, and the town still shows the loading screen
     Connection runEnded_;
     Connection gameOver_;
     AudioManager audio_;

@@ -51,7 +51,7 @@ constexpr Scaled kScaledModifiers[] = {
 };
 
 constexpr float kAdrenalineCooldownReduction = 40;
-constexpr float kFatigue = -0.5F;
+constexpr float kFatigue = -0.5f;
 
 // Calls visit(stat, amount, kind) for each modifier, so that adding and removing cannot disagree.
 void ForEachModifier(Unit& unit, const Buff& buff, auto visit) {

@@ -20,7 +20,7 @@ namespace ninefold {
 class MainGameController;
 
 // The share of its health at which an enemy can be executed.
-inline constexpr float kExecuteHealth = 0.25F;
+inline constexpr float kExecuteHealth = 0.25f;
 
 // Melee attacks need a melee weapon, and shots a bow.
 bool SuitsWeapon(const Talent& talent, WeaponTypes weapon);

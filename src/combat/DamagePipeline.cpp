@@ -13,9 +13,9 @@ namespace {
 
 constexpr Duration kThornsDelay = 400ms;
 constexpr int kFireballChance = 33;
-constexpr float kShakeSeconds = 0.1F;
+constexpr float kShakeSeconds = 0.1f;
 constexpr float kShakeWhenHit = 1;
-constexpr float kShakeWhenHitting = 0.3F;
+constexpr float kShakeWhenHitting = 0.3f;
 
 bool CanBeHit(const Unit* target) {
     return target && !target->Dead && target->CurrentHealth() > 0;

@@ -24,8 +24,8 @@ struct SacrificialScale {
     }
 };
 
-constexpr SacrificialScale kSacrificialDamage{50, 8, 1.2F};
-constexpr SacrificialScale kSacrificialHealth{3000, 750, 1.5F};
+constexpr SacrificialScale kSacrificialDamage{50, 8, 1.2f};
+constexpr SacrificialScale kSacrificialHealth{3000, 750, 1.5f};
 
 constexpr EnumArray<EliteTypes, DamageAttributes> kEliteAttributes{{DamageAttributes::None, DamageAttributes::Fire,
                                                                     DamageAttributes::Ice, DamageAttributes::Poison,
@@ -85,7 +85,7 @@ void Enemy::MakeElite(EliteTypes type) {
     SetEliteType(type);
     BaseDamageMin = AddPercent(BaseDamageMin, EliteDamageMultiplayer);
     BaseDamageMax = AddPercent(BaseDamageMax, EliteDamageMultiplayer);
-    BaseMaxHealth.AddModifier({EliteHealthMultiplayer / 100.0F, StatModType::PercentAdd, {}});
+    BaseMaxHealth.AddModifier({EliteHealthMultiplayer / 100.0f, StatModType::PercentAdd, {}});
     if (type == EliteTypes::Thorns) BaseThorns.AddModifier({kEliteThorns, StatModType::Flat, {}});
 }
 

@@ -8,8 +8,8 @@ using enum TalentNames;
 constexpr int kTrapTurns = 10;
 constexpr int kMoralePercent = 30;
 constexpr int kCertain = 100;
-constexpr float kVoidHealthCost = 0.1F;
-constexpr float kPatienceHealthCost = 0.15F;
+constexpr float kVoidHealthCost = 0.1f;
+constexpr float kPatienceHealthCost = 0.15f;
 
 void BuffFor(const Cast& cast, BuffType type, int duration, int value = 0) {
     BuffHero(cast.combat, type, {.duration = duration, .source = cast.talent, .value = value});

@@ -16,7 +16,7 @@ constexpr int kCurseBleedTurns = 5;
 constexpr int kPoisonTurns = 4;
 constexpr int kEliteDebuffTurns = 2;
 constexpr int kReflectedPerHealthPoint = 10;
-constexpr float kLowHealth = 0.5F;
+constexpr float kLowHealth = 0.5f;
 
 struct Trap {
     TalentNames talent;
@@ -109,7 +109,7 @@ void BurnAttacker(CombatController& combat, Enemy& attacker) {
     for (const EquipmentSlots slot : kBurningSlots) {
         const Enchantment* burning = worn.Find(slot, EnchantmentTypes::burn_when_damaged);
         if (!burning) continue;
-        const int value = SaturatingMultiply(burning->Level, LevelTimes(combat, 0.5F));
+        const int value = SaturatingMultiply(burning->Level, LevelTimes(combat, 0.5f));
         Afflict(combat, &attacker, BuffType::burn, {.duration = kReactionTurns, .source = worn[slot], .value = value});
     }
 }

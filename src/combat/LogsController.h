@@ -15,11 +15,11 @@ class Unit;
 class LogsController {
 public:
     static constexpr std::size_t kMaxLines = 40;
-    static constexpr Rgb friendlyColor{0x8FC7FF};
-    static constexpr Rgb enemyColor{0xFF8A80};
-    static constexpr Rgb damageColor{0xFFB347};
-    static constexpr Rgb healColor{0x7FD66B};
-    static constexpr Rgb skillColor{0xD3A6FF};
+    static constexpr Rgb friendlyColor{0x8fc7ff};
+    static constexpr Rgb enemyColor{0xff8a80};
+    static constexpr Rgb damageColor{0xffb347};
+    static constexpr Rgb healColor{0x7fd66b};
+    static constexpr Rgb skillColor{0xd3a6ff};
 
     const std::deque<std::string>& Lines() const { return lines_; }
     void AddNewLog(std::string line);

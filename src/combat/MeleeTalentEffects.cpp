@@ -7,7 +7,7 @@ constexpr int kEnchantmentTurns = 3;
 constexpr int kDoombladeCurses = 3;
 constexpr int kDoombladeLevel = 3;
 constexpr int kShoutLevel = 4;
-constexpr float kAmbushHealth = 0.7F;
+constexpr float kAmbushHealth = 0.7f;
 constexpr int kAmbushFactor = 3;
 
 // Shows the blow, and gives the enemy that it falls on.

@@ -5,9 +5,9 @@
 namespace ninefold {
 namespace {
 
-constexpr float kLeastArmorUsed = 0.75F;
+constexpr float kLeastArmorUsed = 0.75f;
 constexpr float kAbilityPowerPerBarrierStep = 10;
-constexpr float kMaxBarrier = 0.5F;
+constexpr float kMaxBarrier = 0.5f;
 
 int AddWholePercent(int amount, int percent) {
     return Saturate(amount + std::int64_t{amount} * percent / 100);
@@ -53,7 +53,7 @@ int ReduceDamageFromTalents(const CombatController& combat, int damage) {
     damage = std::max(AddPercent(damage, -combat.hero.talents.GetTalentValue(TalentNames::ignore_pain)), 0);
     if (const Talent* barrier = Owned(combat, TalentNames::magic_barrier)) {
         const float steps = static_cast<float>(combat.player.AbilityPower()) / kAbilityPowerPerBarrierStep;
-        const float absorbed = std::clamp(steps * static_cast<float>(barrier->PrimaryValue()) / 100, 0.0F, kMaxBarrier);
+        const float absorbed = std::clamp(steps * static_cast<float>(barrier->PrimaryValue()) / 100, 0.0f, kMaxBarrier);
         damage -= Truncate(absorbed * static_cast<float>(damage));
     }
     return damage;

@@ -12,7 +12,7 @@ constexpr float kStartingHealth = 100;
 constexpr float kStartingMana = 100;
 constexpr int kManaPerIntellect = 10;
 constexpr int kHealthPerBrutality = 40;
-constexpr float kMoraleFactor = 1.3F;
+constexpr float kMoraleFactor = 1.3f;
 constexpr float kLevelsPerPotionPower = 5;
 
 }  // namespace

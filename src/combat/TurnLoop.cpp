@@ -24,7 +24,7 @@ void ApplyFirstBeings(CombatController& combat) {
 }  // namespace
 
 float TurnLoop::FatigueLeft() const {
-    return std::max(1 - static_cast<float>(fatigueCounter_) / MaxFatigueCounter, 0.0F);
+    return std::max(1 - static_cast<float>(fatigueCounter_) / MaxFatigueCounter, 0.0f);
 }
 
 void TurnLoop::StartFight() {

@@ -10,7 +10,7 @@ namespace {
 constexpr int kMaxChance = 50;  // of a dodge and of an extra turn
 constexpr float kMaxResist = 75;
 constexpr float kMaxCooldownReduction = 100;
-constexpr float kCriticalChancePerDexterity = 0.5F;
+constexpr float kCriticalChancePerDexterity = 0.5f;
 constexpr int kCriticalDamagePerStrength = 2;
 
 // In the order of DamageAttributes.

@@ -33,7 +33,7 @@ void HealWhenAttacking(CombatController& combat, const Item& item) {
 void ApplyVorlinEffect(CombatController& combat, Enemy& enemy, const ItemPtr& item) {
     if (enemy.FindBuff(item)) return;
     Afflict(combat, &enemy, combat.random.Pick(combat.buffs.GetNegativeBuffs()),
-            {.level = LevelTimes(combat, 0.5F), .duration = kDebuffTurns, .source = item});
+            {.level = LevelTimes(combat, 0.5f), .duration = kDebuffTurns, .source = item});
 }
 
 // Doubles the hero's fire bonus until the swing is over.

@@ -12,18 +12,18 @@ namespace ninefold {
 struct Control {
     enum class Kind {
         Tap,
-        Slide,     // Follows the pointer from the moment it is pressed.
-        Scroll,    // A list; it takes over a drag that starts on its contents.
-        Backdrop,  // Tapped like any other, but others may lie over it.
+        Slide,     // follows the pointer from the moment it is pressed
+        Scroll,    // a list; it takes over a drag that starts on its contents
+        Backdrop,  // tapped like any other, but others may lie over it
     };
 
     std::string name;
-    Rect rect;  // On the canvas.
+    Rect rect;  // on the canvas
     Rect clip;
     Kind kind = Kind::Tap;
     bool enabled = true;
-    std::optional<int> drag;  // What it hands over when dropped, if it can be dragged.
-    int scroller = -1;        // The index of the list that it lies in.
+    std::optional<int> drag;  // what it hands over when dropped, if it can be dragged
+    int scroller = -1;        // the index of the list that it lies in
 
     Rect Shown() const { return rect.Intersection(clip); }
     // A small control answers to a larger area than it covers.

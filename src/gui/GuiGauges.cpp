@@ -30,7 +30,7 @@ void Knob(Painter& painter, Vec2 center, bool held) {
 }  // namespace
 
 void Gui::Bar(std::string_view name, const Rect& rect, float fraction, const BarStyle& style) {
-    fraction = fraction > 0 ? std::min(fraction, 1.0f) : 0;  // Also for 0 / 0.
+    fraction = fraction > 0 ? std::min(fraction, 1.0f) : 0;  // also for 0 / 0
     const float shown = Ease(name, fraction, style.rate);
     const float trail = Ease(std::string(name) + ".trail", fraction, 4);
     Trough(*this, rect);

@@ -19,7 +19,7 @@ class Painter {
         Transform transform;
         Rect clip;
         float alpha = 1;
-        int scroller = -1;  // The control that scrolls what is being drawn.
+        int scroller = -1;  // the control that scrolls what is being drawn
         bool preload = false;
     };
 

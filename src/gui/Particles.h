@@ -13,13 +13,13 @@ struct ParticleStyle {
     enum class Look { Light, Smoke, Dot, Streak };
 
     Color color = kWhite;
-    Color otherColor;  // Where visible, particles take shades between the two.
+    Color otherColor;  // where visible, particles take shades between the two
     Look look = Look::Light;
     float size = 24;
-    float endSize = 0.4f;  // As a share of the first.
+    float endSize = 0.4f;  // as a share of the first
     float life = 0.8f;
     float speed = 120;
-    float direction = -90;  // Degrees, clockwise from the right.
+    float direction = -90;  // degrees, clockwise from the right
     float spread = 360;
     float gravity = 0;
     float drag = 0;

@@ -11,7 +11,7 @@ namespace ninefold {
 
 struct TextSpan {
     std::string text;
-    std::optional<Color> color;  // Nothing outside every tag.
+    std::optional<Color> color;  // nothing outside every tag
 
     bool operator==(const TextSpan&) const = default;
 };
@@ -34,7 +34,7 @@ struct TextLayout {
 
     float size = 0;
     std::vector<Line> lines;
-    bool brokeWord = false;  // A word was wider than a line.
+    bool brokeWord = false;  // a word was wider than a line
 
     Vec2 Extent() const;
 };

@@ -49,7 +49,7 @@ private:
             case Motion::Jaw: return turn(forward * (1.5f + 1.5f * breath + 22 * tween::Arc(pose_.strike)));
             case Motion::Arm: return turn(3 * Wave(part, kBreathSeconds) - 55 * swing);
             case Motion::Wing:
-                return turn((part.bitmap.bounds.Center().x < part.pivot.x ? -12.f : 12.f) *
+                return turn((part.bitmap.bounds.Center().x < part.pivot.x ? -12.0f : 12.0f) *
                             tween::Wave(pose_.time, 0.9f));
             case Motion::Tail: return turn(6 * Wave(part, 1.9f));
             case Motion::Float: return Transform::Move({0, 8 * pose_.scale * Wave(part, 2.2f)});

@@ -25,16 +25,16 @@ struct Pose {
         std::string_view sprite;
         float degrees = 0;
         Color glow;
-        bool inFront = false;  // Over the hand, as a shield is.
-        Vec2 offset;           // From the grip, in the drawing's units.
+        bool inFront = false;  // over the hand, as a shield is
+        Vec2 offset;           // from the grip, in the drawing's units
     };
 
-    float time = 0;    // Drives the idle motions; give each figure an offset of its own.
-    float strike = 0;  // From 0 to 1 through an attack: arms swing and jaws open.
+    float time = 0;    // drives the idle motions; give each figure an offset of its own
+    float strike = 0;  // from 0 to 1 through an attack: arms swing and jaws open
     bool facesLeft = false;
     float scale = 1;
     SpriteStyle style;
-    Color pulseTint;  // Where visible, the parts that pulse take it in place of the style's.
+    Color pulseTint;  // where visible, the parts that pulse take it in place of the style's
     std::vector<Turn> turns;
     std::vector<Swap> swaps;
     std::vector<Held> held;
@@ -43,7 +43,7 @@ struct Pose {
 // Where things ended up, in the coordinates that the feet were given in.
 struct RigPoints {
     Vec2 firepoint;
-    std::vector<Transform> held;  // From each held drawing's own units, in the order of Pose::held.
+    std::vector<Transform> held;  // from each held drawing's own units, in the order of Pose::held
 };
 
 RigPoints DrawRig(Painter& painter, std::string_view sprite, Vec2 feet, const Pose& pose);

@@ -22,7 +22,7 @@ inline constexpr Color kGain{0x7fd66b};
 inline constexpr Color kLossText{0xff7a70};
 inline constexpr Color kManaText{0x9ccbff};
 
-inline constexpr float kSmallText = 28;  // The smallest allowed.
+inline constexpr float kSmallText = 28;  // the smallest allowed
 inline constexpr float kBodyText = 34;
 inline constexpr float kHeadingText = 44;
 inline constexpr float kTitleText = 58;

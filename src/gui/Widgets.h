@@ -10,8 +10,8 @@ namespace ninefold {
 
 struct AreaOptions {
     bool enabled = true;
-    bool backdrop = false;    // Other controls may lie over it: a figure, a building.
-    std::optional<int> drag;  // Makes it draggable; where it is dropped, Touch::dropped is this number.
+    bool backdrop = false;    // other controls may lie over it: a figure, a building
+    std::optional<int> drag;  // makes it draggable; where it is dropped, Touch::dropped is this number
     std::string_view dragSprite;
 };
 
@@ -19,7 +19,7 @@ struct Touch {
     bool tapped = false;
     bool held = false;
     bool dragged = false;
-    bool hovered = false;  // Something is being dragged over it.
+    bool hovered = false;  // something is being dragged over it
     std::optional<int> dropped;
 
     explicit operator bool() const { return tapped; }
@@ -30,24 +30,24 @@ enum class ButtonStyle { Blue, Red, Green, Gold, Quiet };
 struct ButtonOptions {
     bool enabled = true;
     ButtonStyle style = ButtonStyle::Blue;
-    std::string_view icon;  // Before the label, or alone.
-    Color iconTint;         // By default glyphs take the label's colour.
+    std::string_view icon;  // before the label, or alone
+    Color iconTint;         // by default glyphs take the label's colour
     std::string_view badge;
     float textSize = 46;
     bool selected = false;
-    bool stacked = false;  // The icon above a small label.
+    bool stacked = false;  // the icon above a small label
 };
 
 struct SlotOptions {
     bool enabled = true;
     std::string_view sprite;
-    Color color;  // The frame and the light behind the sprite: a tier, a talent's tree.
+    Color color;  // the frame and the light behind the sprite: a tier, a talent's tree
     bool selected = false;
     bool dimmed = false;
-    std::string_view corner;  // Rich text at the bottom right: a count, a cost.
-    std::string_view mark;    // Rich text at the top left.
+    std::string_view corner;  // rich text at the bottom right: a count, a cost
+    std::string_view mark;    // rich text at the top left
     float cooldown = 0;
-    std::string_view placeholder;  // A faint glyph while there is no sprite.
+    std::string_view placeholder;  // a faint glyph while there is no sprite
     std::optional<int> drag;
 };
 
@@ -67,7 +67,7 @@ struct SliderResult {
 };
 
 struct ScrollOptions {
-    bool followEnd = false;  // Starts at the end and stays there as the list grows: a log.
+    bool followEnd = false;  // starts at the end and stays there as the list grows: a log
 };
 
 // Until it ends, drawing is clipped to the list and scrolled.
@@ -80,11 +80,11 @@ struct ScrollView {
 struct DialogOptions {
     std::string_view title;
     float width = 1000;
-    float height = 1200;  // Cut down to what the screen has.
+    float height = 1200;  // cut down to what the screen has
     bool closable = true;
-    bool guarded = false;  // Ignores taps for its first quarter second: for one that opens by itself.
+    bool guarded = false;  // ignores taps for its first quarter second: for one that opens by itself
     Color edge = theme::kBrass;
-    bool low = false;  // Stands near the bottom, under the thumb, in place of the middle.
+    bool low = false;  // stands near the bottom, under the thumb, in place of the middle
 };
 
 // For a dialog that fits what it shows: the width of its body, and its height with a title over a body.
@@ -95,7 +95,7 @@ float DialogHeight(float bodyHeight);
 struct DialogView {
     Painter::Scope scope;
     Rect body;
-    bool closed = false;  // Its button "NAME.close" was tapped.
+    bool closed = false;  // its button "NAME.close" was tapped
 };
 
 }  // namespace ninefold

@@ -8,8 +8,8 @@
 namespace ninefold {
 namespace {
 
-constexpr Rgb upColor{0x7FD66B};
-constexpr Rgb downColor{0xFF7A70};
+constexpr Rgb upColor{0x7fd66b};
+constexpr Rgb downColor{0xff7a70};
 
 // Triggered effects, whose amounts say nothing side by side.
 bool IsBanned(EnchantmentTypes type) {

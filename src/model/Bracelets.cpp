@@ -5,7 +5,6 @@
 #include "model/Catalogue.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr int kItemsPerBraceletLevel = 25;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace ninefold {
-
 namespace {
 
 template <class Record, class Key>

@@ -10,7 +10,6 @@
 #include "model/Text.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr std::array potionLevelChances = {60, 20, 10, 7, 3};

@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 namespace ninefold {
-
 namespace {
 
 using Row = std::array<float, kMaxEnchantmentLevel + 1>;

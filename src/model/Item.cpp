@@ -10,7 +10,6 @@
 #include "model/Text.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr EnumArray<WeaponTypes, int> WeaponDamagePerUpgradeLevel{{2, 4, 3, 1, 2, 0}};

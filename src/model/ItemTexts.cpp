@@ -7,7 +7,6 @@
 #include "model/Text.h"
 
 namespace ninefold {
-
 namespace {
 
 bool IsPercentage(EnchantmentTypes type) {

@@ -23,7 +23,7 @@ constexpr int SaturatingMultiply(int a, int b) {
 
 // Toward zero; not-a-number gives 0.
 constexpr int Truncate(float value) {
-    constexpr float kBeyondInt = 2147483648.0F;
+    constexpr float kBeyondInt = 2147483648.0f;
     if (value >= kBeyondInt) return std::numeric_limits<int>::max();
     if (value > -kBeyondInt) return static_cast<int>(value);
     return value < 0 ? std::numeric_limits<int>::min() : 0;
@@ -31,12 +31,12 @@ constexpr int Truncate(float value) {
 
 // amount x percent / 100 in single precision, truncated.
 constexpr int PercentOf(auto amount, auto percent) {
-    return Truncate(static_cast<float>(amount) * static_cast<float>(percent) / 100.0F);
+    return Truncate(static_cast<float>(amount) * static_cast<float>(percent) / 100.0f);
 }
 
 // percent / 100 x amount, which can round the other way.
 constexpr int ShareOf(auto amount, auto percent) {
-    return Truncate(static_cast<float>(percent) / 100.0F * static_cast<float>(amount));
+    return Truncate(static_cast<float>(percent) / 100.0f * static_cast<float>(amount));
 }
 
 constexpr int AddPercent(int amount, auto percent) {

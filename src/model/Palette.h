@@ -12,8 +12,8 @@ namespace ninefold {
 
 // The colours that carry meaning in the game's texts and frames.
 
-inline constexpr Rgb kCursedColor{0xB764AB};
-inline constexpr Rgb kAncientColor{0xBD5844};
+inline constexpr Rgb kCursedColor{0xb764ab};
+inline constexpr Rgb kAncientColor{0xbd5844};
 
 // Also colours talent ranks, consumable levels and bracelet levels; the index is brought into range.
 Rgb TierColor(int index);

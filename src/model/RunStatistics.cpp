@@ -8,7 +8,7 @@ int RunStatistics::CalculatePlayerScore() const {
     constexpr std::int64_t kPerSacrificialRoom = 20;
     constexpr std::int64_t kPerCraftedItem = 2;
     constexpr std::int64_t kPerEliteOrSecret = 5;
-    constexpr float kBeastBonus = 0.2F;
+    constexpr float kBeastBonus = 0.2f;
 
     const int score = Saturate(EnemiesKilled + kPerSacrificialRoom * std::max(SacrificialRoomsCleared, 0) +
                                kPerCraftedItem * ItemsCrafted +

@@ -20,7 +20,7 @@ std::string WithBlanks(std::string_view text) {
 }
 
 std::string Decimal(float value) {
-    return fmt::format("{:.7g}", value == 0 ? 0.0F : value);
+    return fmt::format("{:.7g}", value == 0 ? 0.0f : value);
 }
 
 std::string ColorText(Rgb color) {

@@ -19,7 +19,7 @@ struct Box {
     Vec2 size;
     float radius = 0;
     Color fill;
-    Color fillEnd;  // Where visible, the fill runs to it: downward, or outward if `radial`.
+    Color fillEnd;  // where visible, the fill runs to it: downward, or outward if `radial`
     bool radial = false;
     Color edge;
     float edgeWidth = 0;
@@ -31,8 +31,8 @@ struct Picture {
     Vec2 size;
     Color tint = kWhite;
     bool grey = false;
-    bool silhouette = false;  // The outline filled with the tint.
-    float blur = 0;           // Of a silhouette.
+    bool silhouette = false;  // the outline filled with the tint
+    float blur = 0;           // of a silhouette
 };
 
 // One line of text. The origin is the left end of its baseline.
@@ -68,7 +68,7 @@ struct DrawCommand {
     Rect clip;
     float alpha = 1;
     bool additive = false;
-    bool preload = false;  // Not shown: the canvas only gets ready to draw it, when it has time.
+    bool preload = false;  // not shown: the canvas only gets ready to draw it, when it has time
 };
 
 // One frame, back to front.

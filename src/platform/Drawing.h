@@ -12,9 +12,9 @@ namespace ninefold {
 // A baked picture, trimmed to what is painted.
 struct Bitmap {
     std::string file;
-    std::string halfFile;  // The same at half size, which small windows load faster.
+    std::string halfFile;  // the same at half size, which small windows load faster
     int pixelWidth = 0;
-    Rect bounds;  // In the drawing's own units.
+    Rect bounds;  // in the drawing's own units
     bool opaque = false;
 };
 
@@ -24,7 +24,7 @@ struct DrawingPart {
     std::string id;
     Bitmap bitmap;
     Vec2 pivot;
-    int parent = -1;  // An index into the drawing's parts.
+    int parent = -1;  // an index into the drawing's parts
     Motion motion = Motion::Still;
     std::optional<Vec2> grip;
 };

@@ -15,7 +15,7 @@ namespace ninefold {
 // Keys for caches of things drawn. They differ between builds, so they are never stored.
 class Hasher {
 public:
-    template <typename... Values>
+    template <class... Values>
     static std::uint64_t Of(const Values&... values) {
         Hasher hasher;
         (hasher.Add(values), ...);
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    template <typename Whole>
+    template <class Whole>
     requires std::is_integral_v<Whole> || std::is_enum_v<Whole>
     void Add(Whole value) {
         hash_ = (hash_ ^ static_cast<std::uint64_t>(value)) * 0x9e3779b97f4a7c15U;

@@ -13,13 +13,13 @@ struct PointerEvent {
 
     Kind kind = Kind::Move;
     Vec2 position;
-    float scroll = 0;  // Of the wheel: how far down the list to go.
+    float scroll = 0;  // of the wheel: how far down the list to go
 };
 
 // What the player did since the last frame.
 struct Input {
     std::vector<PointerEvent> pointer;
-    std::string keys;  // Lower-case letters.
+    std::string keys;  // lower-case letters
 };
 
 }  // namespace ninefold

@@ -19,7 +19,7 @@ public:
     int Percent() { return Range(0, 100); }
 
     // `items` must not be empty.
-    template <typename Container>
+    template <class Container>
     decltype(auto) Pick(Container&& items) {
         return *std::next(std::begin(items), Range(0, static_cast<int>(std::size(items))));
     }

@@ -27,7 +27,7 @@ bool Scheduler::RunNext() {
     try {
         next.routine.resume();
     } catch (...) {
-        next.routine.destroy();  // A coroutine that throws on being resumed is left suspended at its end.
+        next.routine.destroy();  // a coroutine that throws on being resumed is left suspended at its end
         throw;
     }
     return true;

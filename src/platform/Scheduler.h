@@ -33,14 +33,14 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
 
-    template <typename Rep, typename Period>
+    template <class Rep, class Period>
     Awaiter Wait(std::chrono::duration<Rep, Period> delay) {
         return {*this, delay.count() > 0 ? now_ + std::chrono::round<Duration>(delay) : now_};
     }
     Awaiter NextFrame();
 
     // Wakes routines in time order, first come first served on ties; how time is sliced makes no difference.
-    template <typename Rep, typename Period>
+    template <class Rep, class Period>
     void Advance(std::chrono::duration<Rep, Period> elapsed) {
         AdvanceTo(now_ + std::chrono::round<Duration>(elapsed));
     }

@@ -20,7 +20,7 @@ private:
 };
 
 // Calls its listeners in the order they were connected.
-template <typename... Args>
+template <class... Args>
 class Signal {
 public:
     using Listener = std::function<void(Args...)>;

@@ -9,7 +9,7 @@ namespace ninefold {
 namespace {
 
 constexpr std::size_t kMaxActiveEffects = 20;
-constexpr float kShare = kRunEffectPercent / 100.0F;
+constexpr float kShare = kRunEffectPercent / 100.0f;
 
 struct EffectStat {
     EffectNames effect;

@@ -5,7 +5,6 @@
 #include "state/MainGameController.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr int ONE_OF_ONE_COST = 20;

@@ -4,7 +4,6 @@
 #include "state/MainGameController.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr int perLevelPrice = 100;

@@ -10,7 +10,6 @@
 #include "state/MainGameController.h"
 
 namespace ninefold {
-
 namespace {
 
 struct Operation {

@@ -8,7 +8,6 @@
 #include "state/MainGameController.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr int kSecretsForSecretLevel = 5;

@@ -3,7 +3,6 @@
 #include "inventory/ItemGeneration.h"
 
 namespace ninefold {
-
 namespace {
 
 // A kind is named after its weapon type or, for the rest, its item type.

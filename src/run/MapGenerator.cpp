@@ -1,7 +1,6 @@
 #include "run/MapGenerator.h"
 
 namespace ninefold {
-
 namespace {
 
 using enum RoomTypes;
@@ -116,9 +115,9 @@ Directions MapGenerator::ChooseNextDirection(Cell from) {
     const float draw = random_.Real(0, 1);
     switch (prevDirection_) {
         case Right:
-            if (draw <= 0.5F) return Right;
-            return draw <= 0.75F ? Down : Up;
-        case Left: return draw < 0.5F ? Up : Down;
+            if (draw <= 0.5f) return Right;
+            return draw <= 0.75f ? Down : Up;
+        case Left: return draw < 0.5f ? Up : Down;
         case Down: return draw < 1 ? Right : Down;
         case Up: break;
     }

@@ -11,7 +11,6 @@
 #include "state/MainGameController.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr int BASE_SECRET_CHANCE = 25;

@@ -6,7 +6,6 @@
 #include "state/MainGameController.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr int rollPrice = 100;
@@ -14,8 +13,8 @@ constexpr int rollPricePerLevel = 100;
 constexpr float kFullTurn = 360;
 constexpr int kLeastSpinSpeed = 20;  // degrees a frame, like the resting speed
 constexpr int kSpinSpeedLimit = 50;
-constexpr float kFriction = 0.125F;
-constexpr float kRestingSpeed = 0.08F;
+constexpr float kFriction = 0.125f;
+constexpr float kRestingSpeed = 0.08f;
 constexpr Duration kPauseBeforePrize = 1s;
 
 }  // namespace
@@ -76,7 +75,7 @@ Routine RouletteWheel::Spin() {
     while (speed >= kRestingSpeed) {
         co_await run_.clock.NextFrame();
         angle_ = std::fmod(angle_ + speed, kFullTurn);
-        speed -= speed * random.Real(0.05F, 0.1F) * kFriction;
+        speed -= speed * random.Real(0.05f, 0.1f) * kFriction;
     }
     co_await run_.clock.Wait(kPauseBeforePrize);
     run_.panels.Close(RunPanels::Roulette);

@@ -5,7 +5,6 @@
 #include "run/snapshot/RunSnapshot.h"
 
 namespace ninefold {
-
 namespace {
 
 std::vector<SavedTalentData> SavedTalents(const HeroTalents& talents) {

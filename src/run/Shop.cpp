@@ -9,11 +9,10 @@
 #include "state/MainGameController.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr int pricePerTier = 80;
-constexpr float tierMultiplayer = 0.2F;
+constexpr float tierMultiplayer = 0.2f;
 constexpr int pricePerEnchant = 10;
 constexpr int kPotionPriceDivisor = 6;
 constexpr int kScrollPriceDivisor = 4;

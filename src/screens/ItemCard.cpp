@@ -65,7 +65,7 @@ Color ItemCard::Edge() const {
 void ItemCard::DrawHeader(Gui& gui, Rect rect) const {
     const Color tier = TierColor(item_.Tier);
     const Rect picture = rect.CutLeft(rect.h, theme::kMargin).Inset(6);
-    gui.Box(picture, {.fill = tier.Darker(0.62F),
+    gui.Box(picture, {.fill = tier.Darker(0.62f),
                       .fillEnd = theme::kWell,
                       .radius = theme::kRadius,
                       .edge = tier,
@@ -75,7 +75,7 @@ void ItemCard::DrawHeader(Gui& gui, Rect rect) const {
 
     const std::string details = Joined({texts_.Tier, texts_.Kind, texts_.Speed});
     const TextStyle nameStyle{.size = 48, .color = tier, .font = Font::Title};
-    const float nameHeight = std::min(gui.Measure(texts_.Name, nameStyle, rect.w).y, 122.0F);
+    const float nameHeight = std::min(gui.Measure(texts_.Name, nameStyle, rect.w).y, 122.0f);
     const float statHeight = texts_.MainStat.empty() ? 0 : 58;
     rect = rect.Centered(rect.w, nameHeight + 46 + statHeight);
     gui.Text(rect.CutTop(nameHeight), texts_.Name, nameStyle);

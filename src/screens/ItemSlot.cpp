@@ -10,9 +10,9 @@ namespace {
 
 constexpr EnumArray<SpecialItemTypes, std::string_view> kSpecialBadges{{"", "ui/badge_ancient", "ui/badge_cursed", ""}};
 using GlowByLevel = std::array<float, 6>;
-constexpr GlowByLevel kOwnedGlow{0, 0.6F, 0.7F, 0.8F, 0.9F, 1};
-constexpr GlowByLevel kShelfGlow{0, 0.2F, 0.4F, 0.6F, 0.8F, 1};
-constexpr float kSecondsPerGlow = 2.4F;
+constexpr GlowByLevel kOwnedGlow{0, 0.6f, 0.7f, 0.8f, 0.9f, 1};
+constexpr GlowByLevel kShelfGlow{0, 0.2f, 0.4f, 0.6f, 0.8f, 1};
+constexpr float kSecondsPerGlow = 2.4f;
 
 // A type without a colour of its own repeats the one before it.
 std::vector<Color> GlowColors(const Item& item, const GlowByLevel& opacities = kOwnedGlow) {
@@ -34,7 +34,7 @@ Color InTurn(const std::vector<Color>& colors, float time) {
 }
 
 void DrawBadges(Gui& gui, const Rect& slot, const Item& item) {
-    const float size = std::clamp(slot.w * 0.33F, 40.0F, 60.0F);
+    const float size = std::clamp(slot.w * 0.33f, 40.0f, 60.0f);
     Rect column = slot.Inset(3).RightPart(size);
     if (const std::string_view badge = kSpecialBadges[item.SpecialType]; !badge.empty())
         gui.Sprite(column.CutTop(size), badge);
@@ -54,7 +54,7 @@ void DrawGems(Gui& gui, const Rect& slot, const Item& item) {
 }  // namespace
 
 Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* item, const ItemSlotOptions& options) {
-    const auto faded = gui.Faded(options.dimmed ? 0.3F : 1);
+    const auto faded = gui.Faded(options.dimmed ? 0.3f : 1);
     const Touch touch = gui.Slot(name, rect,
                                  {.enabled = options.enabled,
                                   .color = item ? Color(TierColor(item->Tier)) : Color(),
@@ -62,11 +62,11 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
                                   .placeholder = item ? "" : options.placeholder});
     if (!item) return touch;
 
-    const auto pressed = gui.Zoomed(touch.held ? 0.94F : 1, rect.Center());
-    gui.Light(rect.Inset(4), Color(TierColor(item->Tier)).Faded(0.3F));
+    const auto pressed = gui.Zoomed(touch.held ? 0.94f : 1, rect.Center());
+    gui.Light(rect.Inset(4), Color(TierColor(item->Tier)).Faded(0.3f));
     const Color glow = InTurn(GlowColors(*item, options.onShelf ? kShelfGlow : kOwnedGlow), gui.Time());
-    gui.Sprite(rect.Inset(rect.w * 0.09F), item->Sprite,
-               {.alpha = options.enabled || options.dimmed ? 1 : 0.5F, .glow = glow});
+    gui.Sprite(rect.Inset(rect.w * 0.09f), item->Sprite,
+               {.alpha = options.enabled || options.dimmed ? 1 : 0.5f, .glow = glow});
     DrawBadges(gui, rect, *item);
     DrawGems(gui, rect, *item);
 

@@ -6,11 +6,11 @@
 namespace ninefold {
 
 struct ItemSlotOptions {
-    bool enabled = true;  // An item that cannot be chosen is half faded.
+    bool enabled = true;  // an item that cannot be chosen is half faded
     bool selected = false;
     bool dimmed = false;
-    bool onShelf = false;          // In the shop, weak enchantments glow more faintly.
-    std::string_view placeholder;  // A faint glyph while it is empty.
+    bool onShelf = false;          // in the shop, weak enchantments glow more faintly
+    std::string_view placeholder;  // a faint glyph while it is empty
 };
 
 // An item in its tier's frame, with its badges, its stack count and its enchantments' glow. Null is an empty slot.

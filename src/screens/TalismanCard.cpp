@@ -7,16 +7,16 @@
 namespace ninefold {
 namespace {
 
-constexpr Color kTalismanLight{0xB98CE8};
+constexpr Color kTalismanLight{0xb98ce8};
 
 float ProgressShare(const Talisman& talisman) {
-    return std::min(static_cast<float>(talisman.Progress) / static_cast<float>(talisman.NextLevelProgress()), 1.0F);
+    return std::min(static_cast<float>(talisman.Progress) / static_cast<float>(talisman.NextLevelProgress()), 1.0f);
 }
 
 void DrawTalismanCard(Gui& gui, Rect rect, const Talisman& talisman) {
     Rect footer = rect.CutBottom(56, theme::kGap);
     const Rect picture = DrawCaptioned(gui, rect, 210, {.title = talisman.Name, .text = talisman.Description()});
-    gui.Light(picture.Inset(-20), kTalismanLight.Faded(0.4F));
+    gui.Light(picture.Inset(-20), kTalismanLight.Faded(0.4f));
     gui.Sprite(picture, talisman.sprite);
 
     gui.Text(footer.CutLeft(picture.w, 24), "Level " + std::to_string(talisman.Level),

@@ -6,7 +6,7 @@
 namespace ninefold {
 namespace {
 
-constexpr float kFirstVolume = 0.5F;
+constexpr float kFirstVolume = 0.5f;
 constexpr int kFirstTalismanLevel = 1;
 constexpr int kMaxTalismanProgress = 1'000'000'000;
 
@@ -31,7 +31,7 @@ void FitCounters(PlayerData& progress, const Catalogue& catalogue) {
     Clamp(progress.ShopPotionsUnlocked, kMaxShopConsumableSlots);
     Clamp(progress.ShopScrollsUnlocked, kMaxShopConsumableSlots);
     for (float* volume : {&progress.GlobalVolume, &progress.MusicVolume}) {
-        *volume = std::isnan(*volume) ? kFirstVolume : std::clamp(*volume, 0.0F, 1.0F);
+        *volume = std::isnan(*volume) ? kFirstVolume : std::clamp(*volume, 0.0f, 1.0f);
     }
 }
 

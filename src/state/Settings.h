@@ -16,9 +16,9 @@ public:
     float MusicVolume() const { return progress_.MusicVolume; }
     bool Notch() const { return progress_.Notch; }
 
-    void GlobalVolumeChanged(float volume) { progress_.GlobalVolume = std::clamp(volume, 0.0F, 1.0F); }
+    void GlobalVolumeChanged(float volume) { progress_.GlobalVolume = std::clamp(volume, 0.0f, 1.0f); }
     void MusicVolumeChanged(float volume) {
-        progress_.MusicVolume = std::clamp(volume, 0.0F, 1.0F);
+        progress_.MusicVolume = std::clamp(volume, 0.0f, 1.0f);
         audio_.ChangeMusicVolume(progress_.MusicVolume);
     }
     void NotchToggleChanged(bool on) { progress_.Notch = on; }

@@ -99,7 +99,7 @@ Routine TownController::LoadAsync() {
     currentPanel_ = TownPanels::Loading;
     do {
         co_await clock_.NextFrame();
-        loadProgress_ = std::clamp(loadStep(), 0.0F, 1.0F);
+        loadProgress_ = std::clamp(loadStep(), 0.0f, 1.0f);
     } while (!WantsRun());
 }
 

@@ -56,7 +56,7 @@ public:
     bool WantsRun() const { return loadProgress_ >= 1; }
 
     // Called once a frame behind the loading screen: says how much of the run is ready.
-    std::function<float()> loadStep = [] { return 1.0F; };
+    std::function<float()> loadStep = [] { return 1.0f; };
 
     // The monument opens only for a player who is signed in.
     std::function<bool()> isSignedIn = [] { return false; };

@@ -45,7 +45,7 @@ AchievementRow TownHall::RowOf(const Achievement& achievement) const {
     const int progress = achievements.ProgressOf(achievement);
     const int threshold = achievement.UnlockValues[level];
     return {DescribeAchievement(achievement, level + 1), fmt::format("{}/{}", progress, threshold),
-            std::min(static_cast<float>(progress) / static_cast<float>(threshold), 1.0F), RewardText(achievement)};
+            std::min(static_cast<float>(progress) / static_cast<float>(threshold), 1.0f), RewardText(achievement)};
 }
 
 }  // namespace ninefold

@@ -47,7 +47,7 @@ TEST_F(CatalogueLoaderTest, TreeAndIdComeFromThePlaceAndMissingMembersKeepTheirD
     ASSERT_NE(talent, nullptr);
     EXPECT_EQ(talent->talentType, TalentTypes::DAGGER);
     EXPECT_EQ(talent->ID, 1);
-    EXPECT_EQ(talent->APScalling, 0.5F);
+    EXPECT_EQ(talent->APScalling, 0.5f);
     EXPECT_EQ(talent->PrimaryValues, (std::vector{1, -2, 3}));
     EXPECT_EQ(talent->Value1Attr, DamageAttributes::None);
 }

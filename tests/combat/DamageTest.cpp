@@ -169,7 +169,7 @@ TEST_F(Damage, SoulkeeperSavesTheHeroOncePerLevelEvenFromHellfire) {
 TEST_F(Damage, SaturatesInsteadOfOverflowing) {
     constexpr int kMost = std::numeric_limits<int>::max();
     Wield(WeaponTypes::Polearm, kMost);
-    player.Strength.SetBaseValue(1e12F);
+    player.Strength.SetBaseValue(1e12f);
     player.BaseCriticalChance.SetBaseValue(100);
     Fight({Dummy(kMost), Dummy(kMost)});
     Put(Foe(0), BuffType::challenge, 50);

@@ -111,7 +111,7 @@ TEST_F(GuiTest, ADialogBlocksWhatIsUnderItAndMayIgnoreTheFirstTaps) {
 
 TEST_F(GuiTest, DraggingAListScrollsItWithoutTappingARow) {
     Show([&] { Rows(20); });
-    player.TapAt({500, 950});  // A row lies there, but clipped.
+    player.TapAt({500, 950});  // a row lies there, but clipped
     player.Drag(Vec2{500, 850}, Vec2{500, 450});
     EXPECT_THAT(taps, IsEmpty());
     player.Wait(3s);

@@ -60,7 +60,7 @@ protected:
               &Unit::BaseHealingPower, &Unit::HealthPerKill, &Unit::BaseMaxMana,        &Unit::BaseManaRegen,
               &Unit::BaseAbilityPower, &Unit::ManaPerKill,   &Unit::BaseCriticalChance, &Unit::BaseCriticalDamage,
               &Unit::BaseDodgeChance,  &Unit::FireDamage,    &Unit::ShadowDamage,       &Unit::PoisonResistBase}) {
-            ASSERT_NEAR((player.*stat).Value(), (twin.*stat).Value(), 0.01F);
+            ASSERT_NEAR((player.*stat).Value(), (twin.*stat).Value(), 0.01f);
         }
     }
 

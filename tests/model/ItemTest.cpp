@@ -9,7 +9,6 @@
 #include "model/RunStatistics.h"
 
 namespace ninefold {
-
 namespace {
 
 using enum EnchantmentTypes;
@@ -54,7 +53,7 @@ TEST(Item, TextsFollowAnUpgradeAndTheSpecialDescriptionStandsForTheFirstFixedEnc
 }
 
 TEST(ItemTexts, StatLines) {
-    EXPECT_EQ(SetStatText(0.5F, lifesteal), "+0.5% lifesteal\n");
+    EXPECT_EQ(SetStatText(0.5f, lifesteal), "+0.5% lifesteal\n");
     EXPECT_EQ(SetStatText(20, strength_pct), "+20% strength \n");
     EXPECT_EQ(SetStatText(0, earthroot), "+ earthroot\n");
 }

@@ -7,20 +7,19 @@
 #include "model/Numbers.h"
 
 namespace ninefold {
-
 namespace {
 
 TEST(UnitStat, AppliesFlatsThenSummedPercentsThenFactorsInAnyOrderOfAdding) {
     UnitStat stat(10);
-    stat.AddModifier({0.5F, StatModType::PercentMult});
-    stat.AddModifier({0.2F, StatModType::PercentAdd});
+    stat.AddModifier({0.5f, StatModType::PercentMult});
+    stat.AddModifier({0.2f, StatModType::PercentAdd});
     stat.AddModifier({5, StatModType::Flat});
-    stat.AddModifier({0.3F, StatModType::PercentAdd});
-    EXPECT_FLOAT_EQ(stat.Value(), 33.75F);
+    stat.AddModifier({0.3f, StatModType::PercentAdd});
+    EXPECT_FLOAT_EQ(stat.Value(), 33.75f);
 
-    stat.AddModifier({0.5F, StatModType::PercentMult});
+    stat.AddModifier({0.5f, StatModType::PercentMult});
     stat.UpdateBaseValue(5);
-    EXPECT_FLOAT_EQ(stat.Value(), 67.5F);
+    EXPECT_FLOAT_EQ(stat.Value(), 67.5f);
 }
 
 TEST(UnitStat, RemovesExactlyTheModifiersOfOneSource) {
@@ -40,7 +39,7 @@ TEST(Numbers, SaturateInsteadOfOverflowing) {
     constexpr int kMost = std::numeric_limits<int>::max();
     EXPECT_EQ(SaturatingAdd(kMost, 1), kMost);
     EXPECT_EQ(AddPercent(kMost / 2, 400), kMost);
-    EXPECT_EQ(Truncate(-1e20F), std::numeric_limits<int>::min());
+    EXPECT_EQ(Truncate(-1e20f), std::numeric_limits<int>::min());
     EXPECT_EQ(Truncate(std::numeric_limits<float>::quiet_NaN()), 0);
     EXPECT_EQ(PercentOf(-15, 30), -4);
 }

@@ -78,7 +78,7 @@ TEST_F(LevelUpTest, UltimateAtTheHighestRankIsOfferedOnlyWhenAnItemLendsIt) {
     lent.Name = "Lent";
     lent.Description = "<value>";
     lent.PrimaryValues = {1, 2, 3};
-    lent.PerLevelScaling = 0.5F;
+    lent.PerLevelScaling = 0.5f;
     talents.RestoreTalent(At(SWORD, 4).talentName, kMaxTalentLevel, 0);
     talents.AddAugmentTalent(lent.talentName);
 

@@ -20,7 +20,7 @@ TEST_F(TextsTest, TalentsShowTheNumbersThatTheHeroWouldGet) {
     player.FireDamage.SetBaseValue(10);
     player.Level.SetBaseValue(7);
     Talent talent{{.UsageType = UsageTypes::ATTACKING,
-                   .APScalling = 0.5F,
+                   .APScalling = 0.5f,
                    .Value1Attr = DamageAttributes::Fire,
                    .Value2Attr = DamageAttributes::Physical,
                    .PrimaryValues = {20, 21, 22},
@@ -32,10 +32,10 @@ TEST_F(TextsTest, TalentsShowTheNumbersThatTheHeroWouldGet) {
         std::string expected;
     } kCases[] = {
         {DamageTypes::Flat, 0, "<value>, <value2>", "38, 150"},
-        {DamageTypes::Flat, 0.5F, "<value>, <value2>", "93, 525"},
+        {DamageTypes::Flat, 0.5f, "<value>, <value2>", "93, 525"},
         {DamageTypes::WeaponPercent, 0, "<value>% weapon, <value2>% weapon", "18-20, 30-45"},
         {DamageTypes::WP_WP, 0, "<value>% weapon, <value2>% weapon", "18-20, 30-45"},
-        {DamageTypes::WP_Flat, 0.5F, "<value>% weapon, <value2>", "18-20, 150"},
+        {DamageTypes::WP_Flat, 0.5f, "<value>% weapon, <value2>", "18-20, 150"},
         {DamageTypes::Flat_WP, 0, "<value>, <value2>% weapon", "22, 30-45"},
     };
     for (const auto& row : kCases) {

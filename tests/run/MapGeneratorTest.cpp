@@ -6,7 +6,6 @@
 #include <set>
 
 namespace ninefold {
-
 namespace {
 
 // Clears whatever is revealed until nothing more appears, never passing through the boss.

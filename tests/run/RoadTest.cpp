@@ -1,7 +1,6 @@
 #include "run/RunRig.h"
 
 namespace ninefold {
-
 namespace {
 
 class Road : public RunRig {

@@ -2,7 +2,6 @@
 #include "run/RunRig.h"
 
 namespace ninefold {
-
 namespace {
 
 using enum ResourceTypes;
@@ -224,7 +223,7 @@ TEST_F(Rooms, TheForgeReworksAnItemInPlace) {
 TEST_F(Rooms, TheWheelCannotBeLeftWhileItSpinsAndPaysTheQuarterItStopsIn) {
     EXPECT_EQ(RouletteWheel::PrizeAt(0), 1);
     EXPECT_EQ(RouletteWheel::PrizeAt(90), 2);
-    EXPECT_EQ(RouletteWheel::PrizeAt(359.9F), 0);
+    EXPECT_EQ(RouletteWheel::PrizeAt(359.9f), 0);
 
     Give(Coins, 150);
     Enter(RoomTypes::Roulette);

@@ -41,15 +41,15 @@ public:
     // With a hero whom nothing can stop; the rewards stay open.
     void WinFight() const {
         Player& player = run->combat.player;
-        player.BonusDamage.SetBaseValue(1e8F);
-        player.BaseMaxHealth.SetBaseValue(1e5F);
+        player.BonusDamage.SetBaseValue(1e8f);
+        player.BaseMaxHealth.SetBaseValue(1e5f);
         while (run->combat.InCombat) {
             player.SetCurrentHealth(player.MaxHealth());
-            for (Enemy* enemy : run->combat.GetEnemies()) enemy->BaseThorns.SetBaseValue(-1e4F);
+            for (Enemy* enemy : run->combat.GetEnemies()) enemy->BaseThorns.SetBaseValue(-1e4f);
             if (run->combat.CanAttack()) {
                 run->combat.PlayerAttackingEnemy();
             } else if (run->combat.CanEndTurn()) {
-                for (Enemy* enemy : run->combat.GetEnemies()) enemy->BonusDamage.SetBaseValue(-1e7F);
+                for (Enemy* enemy : run->combat.GetEnemies()) enemy->BonusDamage.SetBaseValue(-1e7f);
                 run->combat.EndTurn();
             }
             run->clock.RunUntilIdle();

@@ -7,7 +7,6 @@
 #include "state/Samples.h"
 
 namespace ninefold {
-
 namespace {
 
 using SavedRun = RunRig;

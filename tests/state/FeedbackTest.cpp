@@ -93,11 +93,11 @@ TEST_F(Feedback, TheTwoVolumesAreIndependent) {
     Settings settings(game, manager);
     settings.GlobalVolumeChanged(0);
     game.events.SoundPlayed.Emit("Lvlup");
-    EXPECT_THAT(audio.played, ElementsAre(FieldsAre("Music", 0.5F, true), FieldsAre("Lvlup", 0.0F, false)));
-    EXPECT_EQ(audio.volumes["Music"], 0.5F);
-    settings.MusicVolumeChanged(0.25F);
-    EXPECT_EQ(audio.volumes["Music"], 0.25F);
-    EXPECT_EQ(game.MusicVolume, 0.25F);
+    EXPECT_THAT(audio.played, ElementsAre(FieldsAre("Music", 0.5f, true), FieldsAre("Lvlup", 0.0f, false)));
+    EXPECT_EQ(audio.volumes["Music"], 0.5f);
+    settings.MusicVolumeChanged(0.25f);
+    EXPECT_EQ(audio.volumes["Music"], 0.25f);
+    EXPECT_EQ(game.MusicVolume, 0.25f);
 }
 
 TEST(ExternalPages, OnlyWebAddressesOpen) {

@@ -44,8 +44,8 @@ TEST_F(GameState, FirstStartUnlocksWhatIsFreeAndWritesTheFile) {
     EXPECT_EQ(std::ranges::count(stored.UnlockedHats, true), 5);
     EXPECT_EQ(stored.TalismanLevels, std::vector<int>(15, 1));
     EXPECT_EQ(stored.PrimalItemsDelivered, std::vector<bool>(5));
-    EXPECT_EQ(stored.GlobalVolume, 0.5F);
-    EXPECT_EQ(stored.MusicVolume, 0.5F);
+    EXPECT_EQ(stored.GlobalVolume, 0.5f);
+    EXPECT_EQ(stored.MusicVolume, 0.5f);
     EXPECT_EQ(Message(), "");
 }
 
@@ -109,8 +109,8 @@ TEST_F(GameState, WildValuesAreBroughtIntoRange) {
     EXPECT_THAT((std::vector{game.Gold, game.BlacksmithLevel, game.HatSelected, game.CompanionSelected}), Each(0));
     EXPECT_EQ(game.ShopItemSlotsUnlocked, 5);
     EXPECT_EQ(game.ChoiceTalentUnlocked, catalogue.townUpgrades[IndexOf(TownUpgradeNames::Trainers)].MaxLevel);
-    EXPECT_EQ(game.GlobalVolume, 0.5F);
-    EXPECT_EQ(game.MusicVolume, 1.0F);
+    EXPECT_EQ(game.GlobalVolume, 0.5f);
+    EXPECT_EQ(game.MusicVolume, 1.0f);
     EXPECT_EQ(game.GetNumberOfUnlockedItems(), std::ssize(catalogue.itemBases));
     EXPECT_EQ(Stored().UnlockedItems.size(), 1000U);
     EXPECT_TRUE(game.AreAllPrimalWeaponsDelivered());

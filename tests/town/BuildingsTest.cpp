@@ -116,9 +116,9 @@ TEST_F(Town, TheHallsTexts) {
     const Achievement goal{.Description = "Kill <i>", .UnlockValues = {10, 50, 100}, .UnlocksText = "glory"};
     game.AchievementsLevelsUnlocked[0] = 1;
     game.AchievementsProgress[0] = 20;
-    EXPECT_THAT(hall.RowOf(goal), FieldsAre("Kill 50", "20/50", 0.4F, "glory"));
+    EXPECT_THAT(hall.RowOf(goal), FieldsAre("Kill 50", "20/50", 0.4f, "glory"));
     game.AchievementsLevelsUnlocked[0] = 3;
-    EXPECT_THAT(hall.RowOf(goal), FieldsAre("Kill 100", "Finished", 1.0F, "glory"));
+    EXPECT_THAT(hall.RowOf(goal), FieldsAre("Kill 100", "Finished", 1.0f, "glory"));
 }
 
 TEST_F(Town, PagesStopAtTheEndsButTheCollectionTurnsRound) {

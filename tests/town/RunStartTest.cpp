@@ -22,7 +22,7 @@ TEST_F(RunStart, ANewRunTakesItsWeaponAndLoads) {
         EXPECT_EQ(hub.StartingWeaponOf(type).WeapType, type);
     }
     float progress = 0;
-    hub.loadStep = [&] { return progress += 0.5F; };
+    hub.loadStep = [&] { return progress += 0.5f; };
     hub.WeaponSelected(WeaponTypes::Sword);  // its panel is not open
     OpenModes({});
     EXPECT_FALSE(hub.CanSelectMode(PlayModes::Daily));

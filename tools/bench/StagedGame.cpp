@@ -30,7 +30,7 @@ void PlayUpTo(std::string_view stop, Game& game, Window& window) {
 }
 
 void Stage(std::string_view stop, const std::filesystem::path& data) {
-    BusiestFight();  // Found first, so that the search's game is gone before this one begins.
+    BusiestFight();  // found first, so that the search's game is gone before this one begins
     MemoryFiles files = Veteran().files;
     OnlineBackends online(data, files, "", "");
     RasterCanvas canvas(ShareFolder() / "assets", 1, 1);

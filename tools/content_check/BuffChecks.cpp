@@ -1,7 +1,6 @@
 #include "content_check/Checks.h"
 
 namespace ninefold {
-
 namespace {
 
 using enum BuffType;

@@ -3,7 +3,6 @@
 #include "content_check/Checks.h"
 
 namespace ninefold {
-
 namespace {
 
 // Their readers take the value without asking whether one is worn; only stacking makes it 0 then.

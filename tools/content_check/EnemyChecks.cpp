@@ -2,7 +2,6 @@
 #include "model/RunStatistics.h"
 
 namespace ninefold {
-
 namespace {
 
 using enum EnemyTalentNames;

@@ -4,7 +4,6 @@
 #include "model/StartingGear.h"
 
 namespace ninefold {
-
 namespace {
 
 using enum EnchantmentTypes;

@@ -2,7 +2,6 @@
 #include "model/Buildings.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr std::size_t kStars = 3;

@@ -18,7 +18,7 @@ struct HeadlessGame {
     struct Setup {
         int width = 540;
         int height = 960;
-        MemoryFiles files;  // Saves to start from.
+        MemoryFiles files;  // saves to start from
         Config config;
     };
     struct MemoryAnalytics final : Analytics {

@@ -6,7 +6,6 @@
 #include "backends/content/RecordFields.h"
 
 namespace ninefold {
-
 namespace {
 
 namespace fs = std::filesystem;

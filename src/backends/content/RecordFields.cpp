@@ -1,7 +1,6 @@
 #include "backends/content/RecordFields.h"
 
 namespace ninefold {
-
 namespace {
 
 template <class Record>

@@ -5,7 +5,6 @@
 #include <limits>
 
 namespace ninefold {
-
 namespace {
 
 template <class Number>

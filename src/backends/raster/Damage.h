@@ -15,7 +15,7 @@ public:
     struct Mark {
         std::uint64_t look = 0;
         Rect bounds;
-        Rect solid;  // Where it hides all below it.
+        Rect solid;  // where it hides all below it
     };
 
     // Everything counts as changed.

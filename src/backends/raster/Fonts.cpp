@@ -81,14 +81,14 @@ float Fonts::Width(std::string_view text, Font font) const {
 
 Fonts::Lettering Fonts::Render(const std::string& text, Font font, float pixelSize) {
     using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-    std::vector<std::pair<Surface, int>> rendered;  // Each with its baseline.
+    std::vector<std::pair<Surface, int>> rendered;  // each with its baseline
     int width = 0;
     int above = 0;
     int below = 0;
     for (const Piece& piece : Pieces(text, font)) {
         TTF_Font* face = faces_[piece.face].AtSize(pixelSize);
         Surface surface(TTF_RenderUTF8_Blended(face, piece.text.c_str(), {255, 255, 255, 255}));
-        if (!surface) continue;  // Text with no width renders as nothing.
+        if (!surface) continue;  // text with no width renders as nothing
         const int baseline = TTF_FontAscent(face);
         width += surface->w;
         above = std::max(above, baseline);

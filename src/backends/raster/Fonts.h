@@ -37,7 +37,7 @@ private:
         Owned<void, SDL_free> bytes;
         Owned<TTF_Font, TTF_CloseFont> measuring;
         Owned<TTF_Font, TTF_CloseFont> rendering;
-        int points = 0;  // Of `rendering`.
+        int points = 0;  // of `rendering`
     };
 
     Library library_;

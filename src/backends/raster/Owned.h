@@ -7,13 +7,13 @@ namespace ninefold {
 // Owns an object of a C library.
 template <auto Destroy>
 struct Destroyer {
-    template <typename T>
+    template <class T>
     void operator()(T* object) const {
         Destroy(object);
     }
 };
 
-template <typename T, auto Destroy>
+template <class T, auto Destroy>
 using Owned = std::unique_ptr<T, Destroyer<Destroy>>;
 
 }  // namespace ninefold

@@ -67,7 +67,7 @@ Pixels Pixels::From(SDL_Surface& surface, bool opaque) {
         cairo_surface_mark_dirty(pixels.Surface());
         return pixels;
     }
-    if (surface.format->format == SDL_PIXELFORMAT_RGB24) {  // And JPEG files.
+    if (surface.format->format == SDL_PIXELFORMAT_RGB24) {  // and JPEG files
         std::uint32_t* pixel = pixels.Data().data();
         for (int y = 0; y < surface.h; ++y, bytes += surface.pitch) {
             for (int x = 0; x < 3 * surface.w; x += 3) *pixel++ = Pack(kFull, bytes[x], bytes[x + 1], bytes[x + 2]);

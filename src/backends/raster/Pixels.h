@@ -18,7 +18,7 @@ using Pen = Owned<cairo_t, cairo_destroy>;
 
 void SetColor(cairo_t* pen, Color color);
 
-// An image in memory: rows of premultiplied 0xAARRGGBB with nothing between them.
+// An image in memory: rows of premultiplied 0xaaRRGGBB with nothing between them.
 class Pixels {
 public:
     Pixels(int width, int height, bool opaque = false);

@@ -53,7 +53,7 @@ private:
     DrawList frame_;
     DrawList preloads_;
     std::size_t preloadsDone_ = 0;
-    float preloadedShare_ = 1;  // Only rendering lowers it: a canvas that nobody sees keeps nobody waiting.
+    float preloadedShare_ = 1;  // only rendering lowers it: a canvas that nobody sees keeps nobody waiting
     Vec2 size_;
     Vec2 corner_;
     float scale_ = 1;

@@ -85,7 +85,7 @@ const Stamp& Stamps::Keep(std::uint64_t key, Stamp stamp) {
     return entries_.front().second;
 }
 
-template <typename Traced>
+template <class Traced>
 Stamp Stamps::Make(const Traced& shape) {
     const Rect extent = Extent(shape);
     Stamp stamp{Pixels(ToPixels(extent.w), ToPixels(extent.h)), extent.Corner() * scale_};

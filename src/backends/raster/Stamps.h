@@ -15,7 +15,7 @@ Rect ExtentOf(const Shape& shape);
 // A shape's pixels at the window's resolution.
 struct Stamp {
     Pixels pixels;
-    Vec2 corner;  // From the shape's origin, in pixels.
+    Vec2 corner;  // from the shape's origin, in pixels
 };
 
 // Makes stamps when they are first drawn, and drops the longest unused when they take too much room.
@@ -34,7 +34,7 @@ private:
 
     const Stamp* Find(std::uint64_t key);
     const Stamp& Keep(std::uint64_t key, Stamp stamp);
-    template <typename Traced>
+    template <class Traced>
     Stamp Make(const Traced& shape);
     Stamp Make(const shape::Picture& picture);
     Stamp Make(const shape::Label& label);
@@ -45,7 +45,7 @@ private:
     float scale_ = 1;
     std::size_t budget_ = 0;
     std::size_t bytes_ = 0;
-    Entries entries_;  // Most recently used first.
+    Entries entries_;  // most recently used first
     std::unordered_map<std::uint64_t, Entries::iterator> index_;
 };
 

@@ -45,7 +45,7 @@ private:
 
     std::filesystem::path folder_;
     std::map<std::string, Clip, std::less<>> clips_;
-    std::optional<Tune> tune_;  // The music played last.
+    std::optional<Tune> tune_;  // the music played last
     bool open_ = false;
 };
 

@@ -9,7 +9,6 @@
 #include "run/snapshot/JsonWriter.h"
 
 namespace ninefold {
-
 namespace {
 
 constexpr int kMostUpgrades = 10000;

@@ -5,7 +5,6 @@
 #include <charconv>
 
 namespace ninefold {
-
 namespace {
 
 void AppendNumber(std::string& text, auto number) {

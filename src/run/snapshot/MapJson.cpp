@@ -6,7 +6,6 @@
 #include "run/snapshot/JsonWriter.h"
 
 namespace ninefold {
-
 namespace {
 
 struct StoredPosition {

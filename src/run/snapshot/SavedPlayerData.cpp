@@ -5,7 +5,6 @@
 #include "run/snapshot/JsonWriter.h"
 
 namespace ninefold {
-
 namespace {
 
 enum class Written { Zero, BaseValue, Value };
@@ -104,7 +103,7 @@ SavedPlayerData SavedPlayerData::Of(const Player& player, const SkillsController
 std::optional<SavedPlayerData> SavedPlayerData::FromJson(const std::string& json) {
     auto data = JsonReader::Read<SavedPlayerData>(json);
     if (!data) return std::nullopt;
-    for (float& stat : data->stats) stat = std::clamp(stat, 0.0F, kLargestBaseValue);
+    for (float& stat : data->stats) stat = std::clamp(stat, 0.0f, kLargestBaseValue);
     for (SkillTrack& track : data->tracks) track = {std::max(track.Prog, 0), std::max(track.ProgMax, 1)};
     // Only a living hero is ever saved.
     data->CurrentHealth = std::max(data->CurrentHealth, 1);
@@ -119,7 +118,7 @@ void SavedPlayerData::RestoreBaseValues(Player& player) const {
     for (std::size_t i = 0; i < kSavedStats.size(); ++i) {
         if (kSavedStats[i].stat) (player.*kSavedStats[i].stat).SetBaseValue(stats[i]);
     }
-    player.BaseMaxHealth.SetBaseValue(std::max(player.BaseMaxHealth.BaseValue(), 1.0F));
+    player.BaseMaxHealth.SetBaseValue(std::max(player.BaseMaxHealth.BaseValue(), 1.0f));
 }
 
 }  // namespace ninefold

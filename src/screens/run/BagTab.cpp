@@ -91,7 +91,7 @@ Rect DrawBagTab(Gui& gui, const Rect& page, InventoryController& inventory, Item
     Rect area = page.Inset(theme::kMargin, 0);
     const float slotsHeight = SlotLayout::Height(area.w);
     const float spare = area.h - kResourceHeight - slotsHeight - theme::kTapSize;
-    const float gap = std::clamp(spare / 4, 0.0F, 40.0F);
+    const float gap = std::clamp(spare / 4, 0.0f, 40.0f);
     area = area.Centered(area.w, area.h - spare + 2 * gap);
 
     DrawResources(gui, area.CutTop(kResourceHeight, gap), inventory);

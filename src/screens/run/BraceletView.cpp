@@ -18,14 +18,14 @@ constexpr int kCarriedColumns = 5;
 constexpr float kCarriedHeight = 440;
 
 Rect RingSlot(const Rect& ring, int slot, float radius = kRingRadius, float size = kRingSlotSize) {
-    const float degrees = -90 + 360.0F * static_cast<float>(slot) / kEquippedTalismanSlots;
+    const float degrees = -90 + 360.0f * static_cast<float>(slot) / kEquippedTalismanSlots;
     return Rect::Around(ring.Center() + Vec2::Polar(degrees, radius), size, size);
 }
 
 void DrawRing(Gui& gui, const Rect& ring, const BraceletController& bracelet) {
-    const float strength = std::min(0.15F + 0.06F * static_cast<float>(bracelet.Level()), 0.6F);
+    const float strength = std::min(0.15f + 0.06f * static_cast<float>(bracelet.Level()), 0.6f);
     const Color light = TierColor(bracelet.Level());
-    gui.Light(ring.Square(), light.Faded(strength * (0.85F + 0.15F * tween::Wave(gui.Time(), 3))));
+    gui.Light(ring.Square(), light.Faded(strength * (0.85f + 0.15f * tween::Wave(gui.Time(), 3))));
     gui.Sprite(ring.Centered(kDrawingSize, kDrawingSize), bracelet.Icon());
 }
 
@@ -38,7 +38,7 @@ void DrawSlot(Gui& gui, const Rect& rect, int slot, BraceletController& bracelet
         return;
     }
     const Touch touch = TalismanSlot(gui, name, rect, bracelet.TalismanAt(slot),
-                                     {.color = slot < kEquippedTalismanSlots ? theme::kBrass.Lighter(0.3F) : Color(),
+                                     {.color = slot < kEquippedTalismanSlots ? theme::kBrass.Lighter(0.3f) : Color(),
                                       .drag = bracelet.CanDrag(slot) ? std::optional(slot) : std::nullopt});
     if (touch.dropped) bracelet.Move(*touch.dropped, slot);
     if (touch.tapped) bracelet.ShowTalismanInfo(slot);
@@ -49,7 +49,7 @@ void DrawSlot(Gui& gui, const Rect& rect, int slot, BraceletController& bracelet
 void DrawWornTalismans(Gui& gui, const Rect& picture, const BraceletController& bracelet) {
     for (int slot = 0; slot < kEquippedTalismanSlots; ++slot) {
         if (const Talisman* talisman = bracelet.TalismanAt(slot))
-            gui.Sprite(RingSlot(picture, slot, picture.h * 0.4F, picture.h * 0.4F), talisman->sprite);
+            gui.Sprite(RingSlot(picture, slot, picture.h * 0.4f, picture.h * 0.4f), talisman->sprite);
     }
 }
 

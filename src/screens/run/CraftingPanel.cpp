@@ -30,8 +30,8 @@ void DrawOptions(Gui& gui, Rect body, Crafting& crafting, const CraftLook& look,
     DrawPurse(gui, body.CutBottom(theme::kButtonHeight, 24).Inset(300, 0), crafting.Ingredient(), inventory);
     const Rect cards = body.CutBottom(360, 24);
     gui.Text(body.CutBottom(60), look.invitation, {.size = 36, .align = Align::Center});
-    gui.Light(body.Square().Inset(-60), look.color.Faded(0.55F));
-    gui.Sprite(body.Square().Inset(24), look.glyph, {.tint = look.color.Lighter(0.65F)});
+    gui.Light(body.Square().Inset(-60), look.color.Faded(0.55f));
+    gui.Sprite(body.Square().Inset(24), look.glyph, {.tint = look.color.Lighter(0.65f)});
 
     for (const CraftOptions option : EnumValues<CraftOptions>) {
         const bool single = option == CraftOptions::OneOfOne;
@@ -74,7 +74,7 @@ void DrawOffers(Gui& gui, Rect body, Crafting& crafting, const RoomContext& run)
 void DrawCraftingPanel(Gui& gui, Crafting& crafting, const RoomContext& run) {
     const CraftLook& look = crafting.Ingredient() == ResourceTypes::Herbs ? kAlchemyLook : kEnchantingLook;
     const bool single = crafting.Offers().size() == 1;
-    const auto dialog = gui.Dialog("craft", {.title = look.title, .height = single ? 900.0F : 1086.0F});
+    const auto dialog = gui.Dialog("craft", {.title = look.title, .height = single ? 900.0f : 1086.0f});
     if (crafting.Offers().empty()) {
         DrawOptions(gui, dialog.body, crafting, look, run.inventory);
     } else {

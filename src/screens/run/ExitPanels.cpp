@@ -75,7 +75,7 @@ void DrawGameOverPanel(Gui& gui, UIController& ui, const RunStatistics& statisti
     const Rect button = body.CutBottom(theme::kButtonHeight, theme::kMargin).Inset(160, 0);
 
     Rect score = body.CutTop(230, theme::kGap);
-    gui.Light(score.Inset(120, -40), theme::kGold.Faded(0.3F));
+    gui.Light(score.Inset(120, -40), theme::kGold.Faded(0.3f));
     gui.Text(score.CutTop(60), "Total score", {.size = 38, .color = theme::kQuiet, .align = Align::Center});
     gui.Text(score, fmt::to_string(statistics.CalculatePlayerScore()),
              {.size = 130, .color = theme::kGold, .font = Font::Bold, .align = Align::Center, .outline = true});

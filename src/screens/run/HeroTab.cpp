@@ -44,7 +44,7 @@ void DrawTracks(Gui& gui, const Rect& rect, const SkillsController& skills) {
         DrawEntry(gui, row.CutTop(38), SkillName(skill), std::to_string(skills.SkillLevel(skill)));
 
         const SkillTrack& track = skills.Tracks()[skill];
-        const float share = std::min(static_cast<float>(track.Prog) / static_cast<float>(track.ProgMax), 1.0F);
+        const float share = std::min(static_cast<float>(track.Prog) / static_cast<float>(track.ProgMax), 1.0f);
         gui.Fill(row, theme::kRaised, row.h / 2);
         if (share > 0) gui.Fill(row.LeftPart(std::max(row.w * share, row.h)), TrackColor(skill), row.h / 2);
     }
@@ -54,7 +54,7 @@ void DrawSheet(Gui& gui, const Rect& rect, const CharacterStatsController& sheet
     constexpr int kRows = EnumCount<SheetStats> / 2;
     gui.Panel(rect, PanelStyle::Well);
     const Rect inner = rect.Inset(8, 10);
-    for (int row = 1; row < kRows; row += 2) gui.Fill(inner.Row(row, kRows), theme::kRaised.Faded(0.45F), 10);
+    for (int row = 1; row < kRows; row += 2) gui.Fill(inner.Row(row, kRows), theme::kRaised.Faded(0.45f), 10);
     gui.Fill(inner.Centered(2, inner.h), theme::kRim);
     for (const SheetStats stat : EnumValues<SheetStats>) {
         Rect cell = inner.Cell(static_cast<int>(stat), 2, kRows).Inset(14, 0);

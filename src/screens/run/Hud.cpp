@@ -12,7 +12,7 @@
 namespace ninefold {
 namespace {
 
-constexpr float kLevelBarRate = 6.3F;  // a tenth of the way in each sixtieth of a second
+constexpr float kLevelBarRate = 6.3f;  // a tenth of the way in each sixtieth of a second
 
 // Each with the width that it may take.
 constexpr std::array<std::pair<SheetStats, float>, 4> kUpperStats{{{SheetStats::damage, 290},
@@ -59,13 +59,13 @@ void DrawStageCorner(Gui& gui, const Rect& stage, RunScene& run) {
     const Rect toggle = row.CutRight(row.h);
     const bool on = run.unitDescription.InfoModeOn();
     const Touch touch = gui.Area("stage.info", toggle);
-    gui.Circle(toggle.Center(), touch.held ? 37 : 41, on ? theme::kGold : theme::kInk.Faded(0.7F), theme::kBrass);
+    gui.Circle(toggle.Center(), touch.held ? 37 : 41, on ? theme::kGold : theme::kInk.Faded(0.7f), theme::kBrass);
     gui.Sprite(toggle.Inset(24), "glyph/info", {.tint = on ? theme::kInk : theme::kText});
     if (touch) run.unitDescription.InfoModeBtnClicked();
 
     if (run.inventory.IsFull()) {
         const Rect icon = row.CutRight(row.h);
-        gui.Circle(icon.Center(), 41, theme::kHealth.Darker(0.45F), theme::kLossText);
+        gui.Circle(icon.Center(), 41, theme::kHealth.Darker(0.45f), theme::kLossText);
         gui.Sprite(icon.Inset(24), "glyph/knapsack", {.tint = theme::kText});
         gui.TextAt({icon.Center().x, icon.Bottom() + 6}, "Full",
                    {.size = theme::kSmallText, .font = Font::Bold, .align = Align::Center, .outline = true});
@@ -84,8 +84,8 @@ void DrawSecret(Gui& gui, const Rect& stage, RoomEntry& rooms) {
     const float bottom = std::max(top, stage.Bottom() - 600);
     const Vec2 place{tween::Mix(stage.x + 90, stage.Right() - 90, secret->x), tween::Mix(top, bottom, secret->y)};
     const Rect rect = Rect::Around(place, theme::kTapSize, theme::kTapSize);
-    const float glint = tween::Wave(gui.Time(), 2.4F);
-    gui.Sprite(rect.Moved({0, 5 * glint}), "ui/secret", {.alpha = 0.8F + 0.2F * glint});
+    const float glint = tween::Wave(gui.Time(), 2.4f);
+    gui.Sprite(rect.Moved({0, 5 * glint}), "ui/secret", {.alpha = 0.8f + 0.2f * glint});
     if (gui.Area("stage.secret", rect, {.enabled = rooms.CanTakeSecret()})) rooms.SecretClicked();
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float kWidth = 1000;
 constexpr float kNoteHeight = 64;
 constexpr float kSideHeight = 330;
-constexpr float kDropDelay = 0.25F;
+constexpr float kDropDelay = 0.25f;
 
 struct Action {
     std::string_view name;
@@ -64,8 +64,8 @@ void DrawNote(Gui& gui, Rect rect, const ItemPanel& panel) {
     const std::string_view refusal = panel.Refusal();
     if (panel.Price() && !refusal.empty()) rect = rect.Centered(680, rect.h);
     if (const auto price = panel.Price()) {
-        const Color fair = panel.Mode() == ItemModes::Sell ? theme::kGain : Color(0xFFA000);
-        gui.IconText(refusal.empty() ? rect : rect.CutLeft(rect.w * 0.45F), ResourceIcon(ResourceTypes::Coins),
+        const Color fair = panel.Mode() == ItemModes::Sell ? theme::kGain : Color(0xffa000);
+        gui.IconText(refusal.empty() ? rect : rect.CutLeft(rect.w * 0.45f), ResourceIcon(ResourceTypes::Coins),
                      std::to_string(*price),
                      {.size = 48,
                       .color = refusal.empty() ? fair : theme::kLossText,

@@ -15,8 +15,8 @@ constexpr float kWidth = 1020;
 constexpr float kTileSize = 136;
 constexpr float kPadding = 18;
 constexpr float kRowGap = 12;
-constexpr Rgb kDescriptionColor{0xFFF000};
-constexpr Rgb kFactsColor{0x9CCBFF};
+constexpr Rgb kDescriptionColor{0xfff000};
+constexpr Rgb kFactsColor{0x9ccbff};
 
 std::string Facts(const Talent& talent) {
     const std::string kind = talent.Ultimate ? "Ultimate  ·  " : "";

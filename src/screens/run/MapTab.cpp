@@ -14,7 +14,7 @@ constexpr float kHeaderHeight = 100;
 constexpr float kGroundPadding = 14;
 constexpr float kTightestPitch = 102;
 constexpr float kWidestPitch = 168;
-constexpr float kTileShare = 0.84F;  // the rest of a cell shows the passages
+constexpr float kTileShare = 0.84f;  // the rest of a cell shows the passages
 
 struct RoomLook {
     std::string_view glyph;
@@ -57,7 +57,7 @@ Rect RevealedSpan(const LevelMap& map) {
         low = {std::min(low.x, room.Position.x), std::min(low.y, room.Position.y)};
         high = {std::max(high.x, room.Position.x), std::max(high.y, room.Position.y)};
     }
-    return {static_cast<float>(low.x) - 0.5F, static_cast<float>(-high.y) - 0.5F,
+    return {static_cast<float>(low.x) - 0.5f, static_cast<float>(-high.y) - 0.5f,
             static_cast<float>(std::max(high.x - low.x, 0) + 1), static_cast<float>(std::max(high.y - low.y, 0) + 1)};
 }
 
@@ -91,7 +91,7 @@ void DrawPassages(Gui& gui, const MapCamera& camera, const LevelMap& map) {
             const Vec2 from = camera.CellRect(room.Position).Center();
             const Vec2 to = camera.CellRect(next->Position).Center();
             gui.Line(from, to, theme::kInk, 24);
-            gui.Line(from, to, room.Cleared && next->Cleared ? kCleared.color : theme::kBrass.Lighter(0.3F), 14);
+            gui.Line(from, to, room.Cleared && next->Cleared ? kCleared.color : theme::kBrass.Lighter(0.3f), 14);
         }
     }
 }
@@ -101,9 +101,9 @@ void DrawRoom(Gui& gui, const MapCamera& camera, const Room& room, RunScene& run
     const bool open = run.rooms.CanEnter(cell);
     const Touch touch = gui.Area(fmt::format("room.{}.{}", cell.x, cell.y), camera.CellRect(cell), {.enabled = open});
     const RoomLook look = room.Cleared ? kCleared : LookOf(room.Type);
-    const Rect tile = camera.TileRect(cell).Moved({0, touch.held ? 4.0F : 0.0F});
+    const Rect tile = camera.TileRect(cell).Moved({0, touch.held ? 4.0f : 0.0f});
 
-    if (open) gui.Light(tile.Inset(-tile.w / 2), look.color.Faded(0.3F + 0.1F * tween::Wave(gui.Time(), 2.6F)));
+    if (open) gui.Light(tile.Inset(-tile.w / 2), look.color.Faded(0.3f + 0.1f * tween::Wave(gui.Time(), 2.6f)));
     gui.Tile(tile, look.glyph,
              {.color = look.color,
               .edge = look.color,

@@ -20,7 +20,7 @@ constexpr float kTileSize = 150;
 constexpr std::array<Tab, 2> kTabs = {{{"talents", "Talents"}, {"effects", "Effects"}}};
 
 Color ColorOf(const RunEffect& effect) {
-    return effect.EffectType == EffectTypes::Blessing ? Color(0xC0A62E) : Color(0x8748BF);
+    return effect.EffectType == EffectTypes::Blessing ? Color(0xc0a62e) : Color(0x8748bf);
 }
 
 // `drawSlot` draws one that holds something and says whether it was tapped.

@@ -9,7 +9,7 @@
 namespace ninefold {
 namespace {
 
-constexpr float kPopupFade = 0.25F;
+constexpr float kPopupFade = 0.25f;
 
 // How far in a pop-up is: it comes at the start of its life and goes at the end.
 float Presence(Duration age, Duration lifetime) {
@@ -25,7 +25,7 @@ void DrawGainPopups(Gui& gui, const Rect& stage, const RunScene& run) {
                           stage.y - static_cast<float>(gain.y) + 10 - 30 * tween::Out(presence)};
         const auto faded = gui.Faded(presence);
         Rect card = Rect::Around(center, 122, 116);
-        gui.Box(card, {.fill = theme::kInk.Faded(0.85F), .radius = theme::kRadius, .edge = theme::kBrass});
+        gui.Box(card, {.fill = theme::kInk.Faded(0.85f), .radius = theme::kRadius, .edge = theme::kBrass});
         card = card.Inset(8);
         gui.TextAt(card.CutBottom(34).Center(), gain.label,
                    {.size = gain.label.size() > 5 ? theme::kSmallText : theme::kBodyText,
@@ -46,7 +46,7 @@ void DrawAchievementPopup(Gui& gui, const Rect& upperBar, const AchievementPopup
     const auto moved = gui.Moved({0, -60 * (1 - tween::Back(presence))});
 
     Rect card = upperBar.BottomPart(kUpperBarHeight).Inset(theme::kMargin, 0).Moved({0, 8});
-    gui.Light(card.Inset(-70), theme::kGold.Faded(0.35F));
+    gui.Light(card.Inset(-70), theme::kGold.Faded(0.35f));
     gui.Panel(card, PanelStyle::Raised, theme::kGold);
     card = card.Inset(18);
     gui.Tile(card.CutLeft(card.h, 24), achievement.Sprite, {.color = theme::kExperience});
@@ -58,9 +58,9 @@ void DrawAchievementPopup(Gui& gui, const Rect& upperBar, const AchievementPopup
 }
 
 void DrawHint(Gui& gui, const Rect& target, std::string_view text) {
-    const float pulse = tween::Wave(gui.Time(), 1.2F);
+    const float pulse = tween::Wave(gui.Time(), 1.2f);
     {
-        const auto faded = gui.Faded(0.65F + 0.35F * pulse);
+        const auto faded = gui.Faded(0.65f + 0.35f * pulse);
         gui.Box(target.Inset(-8), {.radius = theme::kRadius + 8, .edge = theme::kGold, .edgeWidth = 6});
     }
     const TextStyle style{.size = 36, .color = theme::kInk, .font = Font::Bold, .align = Align::Center};

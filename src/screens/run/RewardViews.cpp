@@ -15,7 +15,7 @@
 namespace ninefold {
 namespace {
 
-constexpr Rgb kAugmentationColor{0xFFD35A};
+constexpr Rgb kAugmentationColor{0xffd35a};
 constexpr float kEntryHeight = 104;
 constexpr float kLineHeight = 56;
 constexpr float kShowcaseHeight = 370;
@@ -77,11 +77,11 @@ void DrawRays(Gui& gui, const Rect& rect, Color color) {
     constexpr int kRays = 12;
     const Vec2 center = rect.Center();
 
-    gui.Light(Rect::Around(center, rect.w, rect.h), color.Faded(0.5F));
+    gui.Light(Rect::Around(center, rect.w, rect.h), color.Faded(0.5f));
     for (int ray = 0; ray < kRays; ++ray) {
         const auto turned =
-            gui.Transformed(Transform::Turn(gui.Time() * 8 + 360.0F * static_cast<float>(ray) / kRays, center));
-        gui.Light(Rect::Around(center + Vec2{rect.h * 0.33F, 0}, rect.h * 0.46F, 30), color.Faded(0.5F));
+            gui.Transformed(Transform::Turn(gui.Time() * 8 + 360.0f * static_cast<float>(ray) / kRays, center));
+        gui.Light(Rect::Around(center + Vec2{rect.h * 0.33f, 0}, rect.h * 0.46f, 30), color.Faded(0.5f));
     }
 }
 
@@ -90,12 +90,12 @@ bool DrawShowcase(Gui& gui, const Rect& rect, const Prize& prize, Color color) {
     DrawRays(gui, rect, color);
     // A rerolled prize bursts in afresh.
     const float age = gui.Age("reward.roll." + std::to_string(prize.rerollsLeft));
-    const float arrival = tween::Progress(age, 0.4F);
+    const float arrival = tween::Progress(age, 0.4f);
     if (arrival < 1) {
         gui.KeepAwake();
         gui.Light(rect.Centered(rect.w * arrival, rect.h * 2 * arrival), kWhite.Faded(1 - arrival));
     }
-    const auto popped = gui.Zoomed(tween::Mix(0.6F, 1, tween::Back(arrival)), rect.Center());
+    const auto popped = gui.Zoomed(tween::Mix(0.6f, 1, tween::Back(arrival)), rect.Center());
     const Rect picture = rect.Centered(kPictureSize, kPictureSize);
     if (prize.talent) DrawTalentTile(gui, picture.Inset(16), *prize.talent);
     if (prize.talisman) gui.Sprite(picture, prize.talisman->sprite);

@@ -29,9 +29,9 @@ bool DrawStageCard(Gui& gui, std::string_view name, const Rect& card, const Leve
     const Rect window = card.Inset(10);
     const auto clip = gui.Clipped(window);
     gui.Sprite(window.Centered(window.w, 1010).Moved({0, -130}), level.Background,
-               {.alpha = unlocked ? 1 : 0.45F, .grey = !unlocked});
-    if (touch.held) gui.Fill(window, theme::kInk.Faded(0.3F));
-    gui.Box(window.BottomPart(130), {.fill = theme::kInk.Faded(0.02F), .fillEnd = theme::kInk.Faded(0.9F)});
+               {.alpha = unlocked ? 1 : 0.45f, .grey = !unlocked});
+    if (touch.held) gui.Fill(window, theme::kInk.Faded(0.3f));
+    gui.Box(window.BottomPart(130), {.fill = theme::kInk.Faded(0.02f), .fillEnd = theme::kInk.Faded(0.9f)});
     gui.Text(window.BottomPart(96), level.Name,
              {.size = 56,
               .color = unlocked ? theme::kText : theme::kQuiet,
@@ -47,8 +47,8 @@ bool DrawStageCard(Gui& gui, std::string_view name, const Rect& card, const Leve
 }
 
 void DrawEmblem(Gui& gui, const Rect& area, std::string_view glyph, Color color) {
-    gui.Light(area.Square().Inset(-90), color.Faded(0.5F + 0.12F * tween::Wave(gui.Time(), 3)));
-    gui.Sprite(area.Square().Inset(20), glyph, {.tint = color.Lighter(0.65F)});
+    gui.Light(area.Square().Inset(-90), color.Faded(0.5f + 0.12f * tween::Wave(gui.Time(), 3)));
+    gui.Sprite(area.Square().Inset(20), glyph, {.tint = color.Lighter(0.65f)});
 }
 
 void DrawPrimalItems(Gui& gui, const Rect& row, const MainGameController& game) {
@@ -57,8 +57,8 @@ void DrawPrimalItems(Gui& gui, const Rect& row, const MainGameController& game) 
         const Rect cell = row.Column(index, count, theme::kGap).Square();
         const bool delivered = game.PrimalItemsDelivered[index];
         gui.Panel(cell, PanelStyle::Well, delivered ? theme::kGold : Color{});
-        if (delivered) gui.Light(cell, theme::kGold.Faded(0.4F));
-        gui.Sprite(cell.Inset(14), game.catalogue.SpecialItems[index].Sprite, {.alpha = delivered ? 1 : 0.3F});
+        if (delivered) gui.Light(cell, theme::kGold.Faded(0.4f));
+        gui.Sprite(cell.Inset(14), game.catalogue.SpecialItems[index].Sprite, {.alpha = delivered ? 1 : 0.3f});
     }
 }
 

@@ -30,7 +30,7 @@ void DrawPrizes(Gui& gui, Vec2 hub, const RouletteWheel& roulette) {
     for (int prize = 0; const ItemPtr& item : roulette.ItemsInSlots()) {
         const Vec2 place = hub + PrizeOffset(prize++, roulette.Angle());
         const Color tier = TierColor(item->Tier);
-        gui.Circle(place, 100, theme::kInk.Faded(0.6F), tier, 5);
+        gui.Circle(place, 100, theme::kInk.Faded(0.6f), tier, 5);
         DrawItemPicture(gui, Rect::Around(place, 156, 156), *item);
         gui.TextAt(place + Vec2{0, 92}, NameOf(item->Tier),
                    {.size = 36, .color = tier, .font = Font::Bold, .align = Align::Center, .outline = true});
@@ -50,7 +50,7 @@ void DrawWheel(Gui& gui, RouletteWheel& roulette) {
     const Rect caption = body.CutBottom(70);
     const Vec2 hub = body.BottomPart(2 * kWheelRadius + 20).Center();
 
-    gui.Light(Rect::Around(hub, 1000, 1000), theme::kGold.Faded(0.3F));
+    gui.Light(Rect::Around(hub, 1000, 1000), theme::kGold.Faded(0.3f));
     gui.SpriteAt(hub, "ui/wheel", 1, {.rotation = roulette.Angle()});
     DrawPrizes(gui, hub, roulette);
     DrawPointer(gui, hub - Vec2{0, kWheelRadius - 64});

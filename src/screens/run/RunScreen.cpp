@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kTabsHeight = 136;
 constexpr float kShortestPage = 790;
-constexpr float kPageShareOfExtraHeight = 0.36F;
+constexpr float kPageShareOfExtraHeight = 0.36f;
 constexpr float kPagePadding = 14;
 
 // In the order of RunTabs.

@@ -11,10 +11,10 @@ constexpr Color kHalo{0x58b8e8};
 constexpr ParticleStyle kPrayer{.color = theme::kGold,
                                 .otherColor = Color(0xff9a3c),
                                 .size = 20,
-                                .life = 1.7F,
+                                .life = 1.7f,
                                 .speed = 620,
                                 .gravity = -260,
-                                .drag = 1.6F,
+                                .drag = 1.6f,
                                 .sway = 30};
 
 }  // namespace
@@ -27,9 +27,9 @@ void DrawShrinePanel(Gui& gui, Shrines& shrines, Particles& prayer) {
     const Rect altar = body.CutTop(440).Square();
 
     const Color light = shrines.HasPrayed() ? theme::kGold : kHalo;
-    gui.Light(altar.Inset(-70), light.Faded(0.5F + 0.12F * tween::Wave(gui.Time(), 3)));
-    gui.Circle(altar.Center(), 190, theme::kInk.Faded(0.55F), light, 5);
-    gui.Sprite(altar.Inset(92), shrine.Icon, {.tint = light.Lighter(0.65F)});
+    gui.Light(altar.Inset(-70), light.Faded(0.5f + 0.12f * tween::Wave(gui.Time(), 3)));
+    gui.Circle(altar.Center(), 190, theme::kInk.Faded(0.55f), light, 5);
+    gui.Sprite(altar.Inset(92), shrine.Icon, {.tint = light.Lighter(0.65f)});
     gui.Text(body.Inset(theme::kMargin, 0), shrine.Description, {.size = 38, .align = Align::Center});
 
     if (!shrines.HasPrayed()) prayer.Clear();

@@ -15,9 +15,9 @@ constexpr int kFewestRows = 2;
 constexpr float kSlotGap = 12;
 constexpr float kDescriptionHeight = 200;
 
-constexpr Rgb normalManaColor{0x9CCBFF};
-constexpr Rgb reducedManaColor{0x7FD66B};
-constexpr Rgb IncreasedManaColor{0xFF7A70};
+constexpr Rgb normalManaColor{0x9ccbff};
+constexpr Rgb reducedManaColor{0x7fd66b};
+constexpr Rgb IncreasedManaColor{0xff7a70};
 
 std::string CostText(const Talent& talent, const TalentBar& bar) {
     const int cost = bar.ManaCost(talent);
@@ -29,9 +29,9 @@ std::string CostText(const Talent& talent, const TalentBar& bar) {
 void DrawObstacle(Gui& gui, const Rect& rect, const Talent& talent, const TalentBar& bar) {
     if (const int turns = bar.TurnsLeft(talent); turns > 0) {
         gui.Text(rect, std::to_string(turns),
-                 {.size = rect.h * 0.42F, .font = Font::Bold, .align = Align::Center, .outline = true});
+                 {.size = rect.h * 0.42f, .font = Font::Bold, .align = Align::Center, .outline = true});
     } else if (bar.Hindrance(talent) == TalentHindrance::WrongWeapon) {
-        gui.Sprite(rect.Inset(rect.w * 0.26F), "glyph/cancel", {.tint = theme::kLossText});
+        gui.Sprite(rect.Inset(rect.w * 0.26f), "glyph/cancel", {.tint = theme::kLossText});
     }
 }
 

@@ -23,7 +23,7 @@ constexpr EnumArray<ItemKinds, std::string_view> kKindGlyphs{
 
 void DrawCharge(Gui& gui, const Rect& rect, Charge charge, const InventoryController& inventory) {
     const bool enough = inventory.Amount(charge.resource) >= charge.amount;
-    DrawPriceTag(gui, rect, charge.resource, charge.amount, enough, std::round(rect.h * 0.76F));
+    DrawPriceTag(gui, rect, charge.resource, charge.amount, enough, std::round(rect.h * 0.76f));
 }
 
 void DrawPurse(Gui& gui, const Rect& rect, ResourceTypes resource, const InventoryController& inventory) {

@@ -27,7 +27,7 @@ void DrawPreview(Gui& gui, Rect stage, const TownScene& town, const CosmeticSlot
     } else {
         look.companion = tried(town.game.catalogue.companions);
     }
-    DrawParty(gui, {stage.Center().x + (look.companion ? 50.0F : 0.0F), stage.Bottom() - 24}, stage.h / 440, look);
+    DrawParty(gui, {stage.Center().x + (look.companion ? 50.0f : 0.0f), stage.Bottom() - 24}, stage.h / 440, look);
 }
 
 void DrawSlots(Gui& gui, const Rect& area, Companions& panel, const std::vector<CosmeticSlot>& slots) {
@@ -40,7 +40,7 @@ void DrawSlots(Gui& gui, const Rect& area, Companions& panel, const std::vector<
                       .placeholder = slot.sprite.empty() ? "glyph/cancel" : ""})) {
             panel.CompanionSlotClicked(i);
         }
-        gui.Portrait(rect.Inset(20), slot.sprite, {.alpha = slot.unlocked ? 1 : 0.5F, .grey = !slot.unlocked});
+        gui.Portrait(rect.Inset(20), slot.sprite, {.alpha = slot.unlocked ? 1 : 0.5f, .grey = !slot.unlocked});
         const Rect mark = rect.Inset(8).BottomPart(52).RightPart(52);
         if (i == panel.SlotChosen()) {
             gui.Circle(mark.Center(), mark.w / 2, theme::kGain, theme::kInk);

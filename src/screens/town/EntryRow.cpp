@@ -16,7 +16,7 @@ constexpr std::array kMedals = {theme::kGold, Color{0xd5dae6}, Color{0xe09a62}};
 Color ClassColor(Classes heroClass) {
     const auto trees = TreesOf(heroClass);
     if (trees.empty()) return theme::kQuiet;
-    return Color(TreeColor(trees.front())).Mixed(TreeColor(trees.back()), 0.35F).Lighter(0.45F);
+    return Color(TreeColor(trees.front())).Mixed(TreeColor(trees.back()), 0.35f).Lighter(0.45f);
 }
 
 void DrawRank(Gui& gui, const Rect& place, int rank, bool taken) {
@@ -46,7 +46,7 @@ void DrawEntryRow(Gui& gui, Rect row, int rank, const LeaderboardEntry* entry) {
 
     const std::string score = fmt::to_string(entry->score);
     const TextStyle scoreStyle{.size = 42, .color = theme::kGold, .font = Font::Bold, .align = Align::Right};
-    gui.Text(row.CutRight(std::min(gui.Measure(score, scoreStyle).x + 4, 340.0F), theme::kGap), score, scoreStyle);
+    gui.Text(row.CutRight(std::min(gui.Measure(score, scoreStyle).x + 4, 340.0f), theme::kGap), score, scoreStyle);
     if (const auto heroClass = entry->data.playerClass) {
         gui.Text(row.CutBottom(38), ShownName(*heroClass),
                  {.size = theme::kSmallText, .color = ClassColor(*heroClass)});

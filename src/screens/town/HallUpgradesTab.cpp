@@ -42,7 +42,7 @@ void DrawUpgradePanel(Gui& gui, TownScene& town) {
     const TownUpgrade& upgrade = *upgrades.CurrentUpgrade();
     const bool finished = upgrades.IsAtMaximum(upgrade);
     const auto dialog =
-        gui.Dialog("upgrade", {.title = ShownName(upgrade.Name), .width = 920, .height = finished ? 440.0F : 680.0F});
+        gui.Dialog("upgrade", {.title = ShownName(upgrade.Name), .width = 920, .height = finished ? 440.0f : 680.0f});
     Rect body = dialog.body;
     Rect top = body.CutTop(230, theme::kGap);
     DrawIcon(gui, top.CutLeft(200, theme::kMargin).Square(), upgrades, upgrade);

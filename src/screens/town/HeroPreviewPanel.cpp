@@ -18,8 +18,8 @@ constexpr float kTalentHeight = 200;
 constexpr float kHeadingHeight = 80;
 
 void DrawStage(Gui& gui, const Rect& stage, const ScoreData& hero, HeroFigure& figure) {
-    constexpr float kScale = 1.5F;
-    constexpr float kGlowPerBraceletLevel = 0.1F;
+    constexpr float kScale = 1.5f;
+    constexpr float kGlowPerBraceletLevel = 0.1f;
     DrawNiche(gui, stage);
     const auto clip = gui.Clipped(stage);
     const Vec2 feet{stage.Center().x, stage.Bottom() - 70};

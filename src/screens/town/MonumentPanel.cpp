@@ -29,7 +29,7 @@ void DrawEntryButton(Gui& gui, std::string_view name, Rect row, Monument& monume
     const bool own = monument.IsOwn(entry);
     if (own) {
         gui.Box(row,
-                {.fill = kOwnRow.Lighter(touch.held ? 0.1F : 0), .radius = theme::kRadius, .edge = theme::kHealth});
+                {.fill = kOwnRow.Lighter(touch.held ? 0.1f : 0), .radius = theme::kRadius, .edge = theme::kHealth});
     } else {
         gui.Panel(row, touch.held ? PanelStyle::Selected : PanelStyle::Raised);
     }
@@ -64,7 +64,7 @@ void DrawList(Gui& gui, Rect area, Monument& monument) {
 void DrawLoadScreen(Gui& gui, const Rect& area, bool failed) {
     gui.Panel(area, PanelStyle::Well);
     Rect middle = area.Centered(760, 320);
-    const float pulse = failed ? 1 : 0.7F + 0.3F * tween::Wave(gui.Time(), 1.6F);
+    const float pulse = failed ? 1 : 0.7f + 0.3f * tween::Wave(gui.Time(), 1.6f);
     gui.Sprite(middle.CutTop(170, theme::kMargin), failed ? "glyph/broken-tablet" : "glyph/sands-of-time",
                {.tint = theme::kQuiet, .alpha = pulse});
     gui.Text(middle, failed ? "The leaderboard cannot be reached.\nTry again later." : "Reading the names...",

@@ -31,7 +31,7 @@ void DrawWeapon(Gui& gui, Rect row, TownController& hub, WeaponTypes type) {
     if (DrawCard(gui, fmt::format("weapon.{}", NameOf(type)), row)) hub.WeaponSelected(type);
     row = row.Inset(24, 14);
     const Rect picture = row.CutLeft(row.h, theme::kMargin);
-    gui.Light(picture, theme::kGold.Faded(0.22F));
+    gui.Light(picture, theme::kGold.Faded(0.22f));
     gui.Sprite(picture, weapon.Sprite);
 
     row = row.Inset(0, 22);

@@ -55,7 +55,7 @@ void DrawTownBraceletPanel(Gui& gui, TownController& hub) {
     gui.Bar("bracelet.bar", body.CutBottom(52, theme::kGap).Inset(60, 0), bracelet.fill,
             {.color = theme::kExperience, .label = bracelet.progress});
     const Rect picture = body.Square();
-    gui.Light(picture, theme::kGold.Faded(0.2F + 0.06F * tween::Wave(gui.Time(), 4)));
+    gui.Light(picture, theme::kGold.Faded(0.2f + 0.06f * tween::Wave(gui.Time(), 4)));
     gui.Sprite(picture, bracelet.icon);
     if (dialog.closed) hub.ClosePanel();
 }

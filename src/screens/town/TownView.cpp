@@ -34,7 +34,7 @@ Rect DrawSite(Gui& gui, TownController& hub, const Site& site, std::string_view 
     const Touch touch =
         gui.Area(fmt::format("town.{}", NameOf(site.panel)), {site.base.x - 210, site.base.y - 320, 420, 410},
                  {.enabled = hub.CanOpen(site.panel)});
-    gui.SpriteAt({}, site.sprite, 1, {.flash = kWhite.Faded(touch.held ? 0.2F : 0)});
+    gui.SpriteAt({}, site.sprite, 1, {.flash = kWhite.Faded(touch.held ? 0.2f : 0)});
 
     Rect plate = Rect::Around(site.base + Vec2{0, 44}, 436, 76);
     gui.Panel(plate, touch.held ? PanelStyle::Selected : PanelStyle::Panel);
@@ -66,7 +66,7 @@ void DrawFireflies(Gui& gui) {
         const float time = gui.Time() + seed * 7;
         const Vec2 home{std::fmod(seed * 397, kCanvasWidth), 1080 + seed * 58};
         const Vec2 drift{60 * tween::Wave(time, 11 + seed), 36 * tween::Wave(time, 7 + seed / 3)};
-        gui.Light(Rect::Around(home + drift, 30, 30), Color{0xe6f58a}.Faded(0.5F + 0.45F * tween::Wave(time, 3)));
+        gui.Light(Rect::Around(home + drift, 30, 30), Color{0xe6f58a}.Faded(0.5f + 0.45f * tween::Wave(time, 3)));
     }
 }
 
@@ -83,7 +83,7 @@ std::string_view BuildingSprite(Buildings kind) {
 void DrawTownView(Gui& gui, TownScene& town) {
     const auto painting = gui.Moved({0, gui.Screen().h - kMaxCanvasHeight});
     gui.SpriteAt({}, "town/town");
-    gui.Light(Rect::Around(kGate, 300, 300), Color{0x4fe0c0}.Faded(0.3F + 0.12F * tween::Wave(gui.Time(), 4)));
+    gui.Light(Rect::Around(kGate, 300, 300), Color{0x4fe0c0}.Faded(0.3f + 0.12f * tween::Wave(gui.Time(), 4)));
     DrawFireflies(gui);
     if (gui.Screen().h >= kLogoScreenHeight) DrawTitle(gui, kLogo);
 
@@ -94,7 +94,7 @@ void DrawTownView(Gui& gui, TownScene& town) {
     }
     DrawMonument(gui, town.hub);
 
-    DrawParty(gui, kPartyFeet, 0.62F, ChosenLook(town.game));
+    DrawParty(gui, kPartyFeet, 0.62f, ChosenLook(town.game));
 }
 
 }  // namespace ninefold

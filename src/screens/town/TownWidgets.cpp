@@ -17,7 +17,7 @@ void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<
     for (int i = 0; i < count; ++i) {
         const Cost cost = costs[i];
         const bool enough = CheckIfEnoughResources(progress, cost);
-        DrawPriceTag(gui, row.Column(i, count), cost.resource, cost.amount, enough, row.h * 0.66F);
+        DrawPriceTag(gui, row.Column(i, count), cost.resource, cost.amount, enough, row.h * 0.66f);
     }
 }
 

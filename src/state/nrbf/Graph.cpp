@@ -53,7 +53,7 @@ private:
         std::uint64_t length = 0;
         for (int shift = 0; shift < 35; shift += 7) {
             const auto byte = Read<std::uint8_t>();
-            length |= std::uint64_t{byte & 0x7Fu} << shift;
+            length |= std::uint64_t{byte & 0x7fu} << shift;
             if (byte < 0x80) return Take(length);
         }
         throw DecodeError("endless text length");

@@ -25,7 +25,7 @@ bool IsInvisible(std::string_view character) {
 
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool continues = (text[at] & 0xC0) == 0x80;
+        const bool continues = (text[at] & 0xc0) == 0x80;
         if (!continues && count-- == 0) return text.substr(0, at);
     }
     return text;

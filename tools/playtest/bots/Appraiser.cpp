@@ -11,25 +11,25 @@ namespace {
 
 using Bonuses = EnumArray<EnchantmentTypes, float>;
 
-constexpr float kFavouriteWeapon = 1.25F;  // the talents on offer follow the weapon that has been used
-constexpr float kSpecialEffect = 0.08F;
+constexpr float kFavouriteWeapon = 1.25f;  // the talents on offer follow the weapon that has been used
+constexpr float kSpecialEffect = 0.08f;
 constexpr float kPrimalItem = 10;  // it has to be worn to the end to be delivered
-constexpr float kCursedItem = -0.12F;
-constexpr float kPolearmTargets = 1.5F;
+constexpr float kCursedItem = -0.12f;
+constexpr float kPolearmTargets = 1.5f;
 
 // The share of the hero's strength that one point adds, for the bonuses that the two sums leave out.
 constexpr auto kMinorWorth = [] {
     using enum EnchantmentTypes;
     Bonuses worth{};
-    worth[lifesteal] = 0.04F;
-    worth[mana] = worth[thorns] = 0.0005F;
-    worth[mana_regen] = worth[health_per_kill] = 0.008F;
-    worth[mana_per_kill] = worth[cooldown_reduction] = 0.003F;
+    worth[lifesteal] = 0.04f;
+    worth[mana] = worth[thorns] = 0.0005f;
+    worth[mana_regen] = worth[health_per_kill] = 0.008f;
+    worth[mana_per_kill] = worth[cooldown_reduction] = 0.003f;
     for (const auto type : {healing, mana_cost_reduction, strength_pct, dexterity_pct, intellect_pct})
-        worth[type] = 0.002F;
-    for (const auto type : {poison_resist, fire_resist, ice_resist, shadow_resist}) worth[type] = 0.0015F;
+        worth[type] = 0.002f;
+    for (const auto type : {poison_resist, fire_resist, ice_resist, shadow_resist}) worth[type] = 0.0015f;
     for (const auto type : {fire_damage, shadow_damage, ice_damage, holy_damage, poison_damage, piercing_damage})
-        worth[type] = 0.001F;
+        worth[type] = 0.001f;
     return worth;
 }();
 
@@ -136,7 +136,7 @@ float Appraiser::Power(const Gear& gear) const {
     const float hit = totals.damage + (weapon.WeapType == WeaponTypes::Staff ? intellect : strength);
     const float casts =
         CastDamagePerTurn(scene_.hero.talents, weapon.WeapType, hit, intellect + totals.bonuses[ability_power]);
-    const float crits = (dexterity + totals.bonuses[Critical_Chance]) * (100 + totals.bonuses[critical_damage]) / 1e4F;
+    const float crits = (dexterity + totals.bonuses[Critical_Chance]) * (100 + totals.bonuses[critical_damage]) / 1e4f;
     const float offence = (hit * HitsPerTurn(weapon, gear[EquipmentSlots::Offhand]) + casts) * (1 + crits);
 
     // Armour counts against the blows of the stage, and only against about half of them.

@@ -7,10 +7,10 @@
 namespace ninefold {
 namespace {
 
-constexpr float kLeastGain = 0.001F;
-constexpr float kLeastGainPerCoin = 0.0007F;
-constexpr float kGainWorthExtracting = 0.05F;
-constexpr float kPoorEnchantments = 0.03F;
+constexpr float kLeastGain = 0.001f;
+constexpr float kLeastGainPerCoin = 0.0007f;
+constexpr float kGainWorthExtracting = 0.05f;
+constexpr float kPoorEnchantments = 0.03f;
 
 // The index with the highest score above the floor, or -1.
 int BestIndex(int count, float floor, auto score) {
@@ -43,7 +43,7 @@ int Errands::SlotOfJunk() const {
     const InventorySlots& slots = scene_.inventory.Slots();
     return BestIndex(kInventorySlots, 0, [&](int slot) {
         const ItemPtr& item = slots[slot];
-        if (!item || item->IsPotion() || appraiser_.Place(*item).gain > kLeastGain) return 0.0F;
+        if (!item || item->IsPotion() || appraiser_.Place(*item).gain > kLeastGain) return 0.0f;
         return 1 / static_cast<float>(scene_.shop.CalculateItemPrice(*item, true) + 1);
     });
 }
@@ -52,7 +52,7 @@ int Errands::SlotToBuy() const {
     if (scene_.inventory.IsFull()) return -1;
     return BestIndex(kFirstMysterySlot, kLeastGainPerCoin, [&](int slot) {
         const ItemPtr& item = scene_.shop.ItemsInSlots()[slot];
-        if (!item || scene_.shop.IsLocked(slot)) return 0.0F;
+        if (!item || scene_.shop.IsLocked(slot)) return 0.0f;
         const int price = scene_.shop.CalculateItemPrice(*item, false);
         return price > scene_.inventory.Purse().coins ? 0 : appraiser_.Place(*item).gain / static_cast<float>(price);
     });
@@ -112,7 +112,7 @@ ItemPtr Errands::ItemToExchange() const {
 
 bool Errands::WantsToPray(const Shrine& shrine) const {
     switch (shrine.Type) {
-        case ShrineTypes::Healing: return scene_.combat.player.HealthFraction() < 0.4F;
+        case ShrineTypes::Healing: return scene_.combat.player.HealthFraction() < 0.4f;
         case ShrineTypes::Coins:
         case ShrineTypes::Resources:
             return scene_.statistics.CurrentLevel > 0 && scene_.hero.effects.GetNumberOfactiveCurses() == 0;
@@ -138,7 +138,7 @@ float Errands::Appeal(const Room& room) const {
         case RoomTypes::Primal: return 7;
         case RoomTypes::Normal:
         case RoomTypes::Sacrificial: return 4;
-        case RoomTypes::Elite: return health > 0.85F ? 5.0F : health > 0.6F ? 3.0F : scene_.road.Bosskilled() ? 0 : 1;
+        case RoomTypes::Elite: return health > 0.85f ? 5.0f : health > 0.6f ? 3.0f : scene_.road.Bosskilled() ? 0 : 1;
         case RoomTypes::Boss: return 2;
         default: return HidesNeighbour(scene_.map.Map(), room.Position) || HasBusinessIn(room) ? 6 : 0;
     }

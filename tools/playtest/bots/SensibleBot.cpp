@@ -9,8 +9,8 @@
 namespace ninefold {
 namespace {
 
-constexpr float kGainWorthKeeping = 0.03F;
-constexpr float kWhim = 0.6F;  // players differ in the talents that they like
+constexpr float kGainWorthKeeping = 0.03f;
+constexpr float kWhim = 0.6f;  // players differ in the talents that they like
 
 // The first carried talisman and the first place for it on the bracelet.
 std::optional<std::pair<int, int>> TalismanToWear(const BraceletController& bracelet) {

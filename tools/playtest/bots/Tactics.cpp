@@ -26,7 +26,7 @@ bool IsNearlyWon(const CombatController& combat) {
 }
 
 bool IsHardFight(const CombatController& combat) {
-    return combat.RoomType != RoomTypes::Normal || combat.player.HealthFraction() < 0.35F;
+    return combat.RoomType != RoomTypes::Normal || combat.player.HealthFraction() < 0.35f;
 }
 
 int CoolingTalents(const RunScene& scene) {
@@ -40,29 +40,29 @@ float Urgency(const RunScene& scene, const Talent& talent) {
     using enum TalentNames;
     constexpr float kFirst = 1000;
     constexpr float kBeforeAttacks = 500;
-    constexpr float kLast = 0.01F;
+    constexpr float kLast = 0.01f;
     const CombatController& combat = scene.combat;
     const Player& player = combat.player;
     const float health = player.HealthFraction();
     const float mana = static_cast<float>(player.CurrentMana()) / static_cast<float>(std::max(player.MaxMana(), 1));
     const auto when = [](bool wanted, float urgency) { return wanted ? urgency : 0; };
 
-    if (Heals(talent)) return when(health < 0.7F, kFirst);
-    if (talent.talentName == nature_knowledge) return when(mana < 0.8F, kFirst);
-    if (talent.talentName == life_tap) return when(mana < 0.25F && health > 0.5F, kFirst);
+    if (Heals(talent)) return when(health < 0.7f, kFirst);
+    if (talent.talentName == nature_knowledge) return when(mana < 0.8f, kFirst);
+    if (talent.talentName == life_tap) return when(mana < 0.25f && health > 0.5f, kFirst);
     if (IsNearlyWon(combat)) return 0;
     if (talent.talentName == cleanse)
         return when(std::ranges::any_of(player.buffs, [](const BuffPtr& buff) { return buff->Base->Negative; }),
                     kFirst);
     if (IsOneOf(talent, {patience, step_into_the_void}))
-        return when(IsHardFight(combat) && health > 0.7F, kBeforeAttacks);
+        return when(IsHardFight(combat) && health > 0.7f, kBeforeAttacks);
     if (IsOneOf(talent, {preparation, adrenaline_rush, archon_form})) return when(CoolingTalents(scene) >= 2, kLast);
     if (talent.UsageType != UsageTypes::ATTACKING || talent.DamageType == DamageTypes::None)
-        return when(IsHardFight(combat) || mana > 0.5F, kBeforeAttacks);
+        return when(IsHardFight(combat) || mana > 0.5f, kBeforeAttacks);
     const float valueForMana =
         static_cast<float>(talent.PrimaryValue()) / static_cast<float>(scene.talentBar.ManaCost(talent) + 1);
     // Some mana is kept for the fights that need it.
-    return when(IsHardFight(combat) || mana > 0.15F, std::min(valueForMana, kBeforeAttacks - 1));
+    return when(IsHardFight(combat) || mana > 0.15f, std::min(valueForMana, kBeforeAttacks - 1));
 }
 
 struct PotionEffect {
@@ -81,7 +81,7 @@ constexpr PotionEffect kPotionEffects[] = {
 
 const Enemy& ChooseTarget(const RunScene& scene) {
     return *std::ranges::max(scene.combat.GetEnemies(), {}, [](const Enemy* enemy) {
-        if (enemy->HasBuff(BuffType::stealth)) return 0.0F;
+        if (enemy->HasBuff(BuffType::stealth)) return 0.0f;
         return static_cast<float>(enemy->DamageMax() + 1) / static_cast<float>(enemy->CurrentHealth() + 1);
     });
 }
@@ -103,7 +103,7 @@ int ChooseCast(const RunScene& scene) {
 
 bool NeedsHealingPotion(const RunScene& scene) {
     const Player& player = scene.combat.player;
-    return player.MaxHealth() - player.CurrentHealth() >= scene.healingPotion.Value() || player.HealthFraction() < 0.5F;
+    return player.MaxHealth() - player.CurrentHealth() >= scene.healingPotion.Value() || player.HealthFraction() < 0.5f;
 }
 
 PotionUse ChoosePotion(const RunScene& scene) {
@@ -116,7 +116,7 @@ PotionUse ChoosePotion(const RunScene& scene) {
     const bool drinkingEnrages = std::ranges::any_of(
         combat.GetEnemies(), [](const Enemy* enemy) { return enemy->GetEnemyTalent(EnemyTalentNames::potion_enrage); });
     const bool needsDrink =
-        scene.hero.talents.Owned(TalentNames::drinking_problem) && combat.player.HealthFraction() < 0.5F;
+        scene.hero.talents.Owned(TalentNames::drinking_problem) && combat.player.HealthFraction() < 0.5f;
     for (int slot = 0; slot < kInventorySlots; ++slot) {
         if (!isPotion(slots[slot])) continue;
         const auto* effect = std::ranges::find(kPotionEffects, slots[slot]->PotionType, &PotionEffect::type);
@@ -132,16 +132,16 @@ float TalentAppeal(const RunScene& scene, const Talent& talent) {
     if (talent.Usage == Usages::PASSIVE) {
         const bool sustains = IsOneOf(talent, {vampiric_touch, prepared_for_battle, survival_skills, feast_on_corpses,
                                                wound_oils, holy_armor, fortitude, years_of_training, ignore_pain});
-        return sustains ? 1.5F : 1;
+        return sustains ? 1.5f : 1;
     }
     if (!scene.combat.CanTalentBeUsedWithCurrentWeapon(talent)) return 0;
-    if (talent.Unlocked) return talent.UsageType == UsageTypes::ATTACKING ? 1.3F : 0.9F;
+    if (talent.Unlocked) return talent.UsageType == UsageTypes::ATTACKING ? 1.3f : 0.9f;
     // Mana runs short before a long bar is used up.
     const std::size_t actives = scene.talentBar.Slots().size();
-    if (actives >= kEnoughActiveTalents) return 0.6F;
-    if (Heals(talent)) return 1.6F;
-    if (talent.UsageType != UsageTypes::ATTACKING || talent.DamageType == DamageTypes::None) return 0.8F;
-    return actives < kEnoughActiveTalents / 2 ? 1.8F : 1.1F;
+    if (actives >= kEnoughActiveTalents) return 0.6f;
+    if (Heals(talent)) return 1.6f;
+    if (talent.UsageType != UsageTypes::ATTACKING || talent.DamageType == DamageTypes::None) return 0.8f;
+    return actives < kEnoughActiveTalents / 2 ? 1.8f : 1.1f;
 }
 
 }  // namespace ninefold

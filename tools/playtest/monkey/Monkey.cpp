@@ -138,7 +138,7 @@ private:
                                          return control.drag.has_value();
                                      }));
         const Vec2 to = Chance(70) ? OnAControl() : Anywhere();
-        Send({{Kind::Down, from}, {Kind::Move, (from + to) * 0.5F}});
+        Send({{Kind::Down, from}, {Kind::Move, (from + to) * 0.5f}});
         Send({{Kind::Move, to}, {Kind::Up, to}});
     }
 

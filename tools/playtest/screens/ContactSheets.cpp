@@ -45,7 +45,7 @@ private:
 
         const Vec2 label = cell.CutBottom(kLabelHeight).Center();
         exhibit.draw(gui_, cell.Inset(6));
-        const auto small = gui_.Zoomed(std::min(0.6F, cell.w / gui_.Measure(exhibit.label, kCaption).x), label);
+        const auto small = gui_.Zoomed(std::min(0.6f, cell.w / gui_.Measure(exhibit.label, kCaption).x), label);
         gui_.TextAt(label, exhibit.label, kCaption);
     }
 
@@ -71,7 +71,7 @@ Exhibit Hero(std::string label, const Equipment& worn, const Hat* hat = nullptr,
     return {std::move(label), [=](Gui& gui, const Rect& cell) {
                 HeroFigure figure;
                 figure.Play(move);
-                figure.Draw(gui, {cell.x + cell.w * 0.33F, cell.Bottom() - 4}, {worn, hat},
+                figure.Draw(gui, {cell.x + cell.w * 0.33f, cell.Bottom() - 4}, {worn, hat},
                             std::min(cell.h / 430, cell.w / 330));
             }};
 }

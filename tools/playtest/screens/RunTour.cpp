@@ -105,7 +105,7 @@ void TourFirstRun(Tour& tour) {
     tour.Visit("start", {"town.play"});
     tour.Visit("mode", {"start.new"});
     tour.Visit("weapons", {"mode.normal"});
-    tour.app.game.Town()->hub.loadStep = [frames = 0.0F]() mutable {
+    tour.app.game.Town()->hub.loadStep = [frames = 0.0f]() mutable {
         return ++frames / 10;
     };  // unseen, it would take no time
     tour.player.Tap("weapon.Sword");
