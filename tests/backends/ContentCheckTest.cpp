@@ -9,12 +9,15 @@ namespace {
 
 template <class Record>
 Record& Edit(const Record* record) {
-    return *const_cast<Record*>(
-        record);  // NOLINT(cppcoreguidelines-pro-type-const-cast): the catalogue is the test's own
+    return *const_cast<Record*>(record);  // the catalogue is the test's own
 }
 
 TalentBase& TalentOf(Catalogue& c, TalentNames name) {
     return Edit(c.FindTalent(name));
+}
+
+BuffBase& BuffOf(Catalogue& c, BuffType type) {
+    return *std::ranges::find(c.buffBases, type, &BuffBase::Type);
 }
 
 Level& LevelOf(Catalogue& c, IDNames name) {
@@ -94,11 +97,11 @@ TEST(ContentCheck, CatchesEachTrap) {
          }},
         {"smite: <value> does not suit", [](C& c) { TalentOf(c, smite).DamageType = DamageTypes::Flat; }},
         {"BOW: needs two Base ultimates", [](C& c) { TalentOf(c, kill_shot).Base = false; }},
-        {"exhaust: must not be Negative", [](C& c) { Edit(c.FindBuff(BuffType::exhaust)).Negative = true; }},
-        {"burn: its table must reach", [](C& c) { Edit(c.FindBuff(BuffType::burn)).ValuePerLevel.resize(10); }},
-        {"STR: must be 0 at level 0", [](C& c) { Edit(c.FindBuff(BuffType::STR)).ValuePerLevel[0] = 1; }},
-        {"ice_resist: must be 10 times", [](C& c) { Edit(c.FindBuff(BuffType::ice_resist)).ValuePerLevel[4] = 41; }},
-        {"slow: must stay well below", [](C& c) { Edit(c.FindBuff(BuffType::slow)).ValuePerLevel[10] = 100; }},
+        {"exhaust: must not be Negative", [](C& c) { BuffOf(c, BuffType::exhaust).Negative = true; }},
+        {"burn: its table must reach", [](C& c) { BuffOf(c, BuffType::burn).ValuePerLevel.resize(10); }},
+        {"STR: must be 0 at level 0", [](C& c) { BuffOf(c, BuffType::STR).ValuePerLevel[0] = 1; }},
+        {"ice_resist: must be 10 times", [](C& c) { BuffOf(c, BuffType::ice_resist).ValuePerLevel[4] = 41; }},
+        {"slow: must stay well below", [](C& c) { BuffOf(c, BuffType::slow).ValuePerLevel[10] = 100; }},
         {"is used twice", [](C& c) { c.buffBases[0].Name = c.buffBases[1].Name; }},
         {"Damage: must stack", [](C& c) { c.talismans[0].StackValues = false; }},
         {"has the wrong EffectType", [](C& c) { c.curses[0].EffectType = EffectTypes::Blessing; }},

@@ -10,7 +10,7 @@ constexpr std::size_t kStars = 3;
 constexpr EnumArray<TownUpgradeNames, int> kHighestUpgradeLevel{{4, 4, 4, 4, 2, 2, 5, 2, 99}};
 
 // The level from which a building lists its whole family.
-int HighestLevelNeeded(Buildings building, std::span<const ItemBase> items) {
+int HighestLevelNeeded(Buildings building, const std::vector<ItemBase>& items) {
     int level = 0;
     for (const ItemBase& item : items) {
         if (BuildingOf(item) == building) level = std::max(level, item.buildingLevelToUnlock);
