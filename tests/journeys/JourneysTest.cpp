@@ -43,6 +43,14 @@ struct Journey : testing::Test {
         }
     }
 
+    void LeaveBy(std::string_view choice) {
+        for (int panels = 0; panels < 100 && !player.Find("tab.options"); ++panels) {
+            guide.TapOn();
+            Pause();
+        }
+        Tap({"tab.options", "options.menu", choice});
+    }
+
     Device device{ShippedCatalogue(), FilesOf(Profile::veteran, ShippedCatalogue()),
                   DateTime::At(std::chrono::year{2027} / 1 / 5), false};
     Game& game = device.App();
@@ -89,11 +97,9 @@ TEST_F(Journey, MemoryIsFlatOverAHundredTripsBetweenTownAndRun) {
         for (int trip = 0; trip < trips && !HasFailure(); trip += 2) {
             GoOnUntil("fight.attack");
             GoOnUntil("rewards.ok");
-            while (!player.Find("tab.options")) guide.TapOn(), Pause();
-            Tap({"tab.options", "options.menu", "menu.save"});
+            LeaveBy("menu.save");
             GoOnUntil("fight.attack");
-            while (!player.Find("tab.options")) guide.TapOn(), Pause();
-            Tap({"tab.options", "options.menu", "menu.abandon"});
+            LeaveBy("menu.abandon");
             GoOnUntil("over.town");
         }
         return HeapBytes();
