@@ -92,7 +92,7 @@ void DrawLoadingScreen(Gui& gui, const TownController& hub) {
     gui.SpriteAt({0, (screen.h - kMaxCanvasHeight) / 2}, "ui/loading");
     DrawTitle(gui, screen.TopPart(screen.h / 2 - 600).Inset(190, 10));
     gui.Bar("loading.bar", screen.BottomPart(220).TopPart(56).Inset(140, 0), hub.LoadProgress(),
-            {.color = theme::kExperience, .label = hub.LoadText() + "%", .rate = 40});
+            {.color = theme::kExperience, .label = hub.LoadText(), .rate = 40});
 }
 
 }  // namespace ninefold
