@@ -50,6 +50,12 @@ void Gui::Register(std::string_view name, const Rect& rect, Control::Kind kind, 
                          state_.scroller});
 }
 
+Gui::Scope Gui::Silenced() {
+    Scope scope(*this);
+    state_.silent = true;
+    return scope;
+}
+
 Touch Gui::Area(std::string_view name, const Rect& rect, const AreaOptions& options) {
     Register(name, rect, options.backdrop ? Control::Kind::Backdrop : Control::Kind::Tap, options.enabled,
              options.drag);
@@ -61,7 +67,7 @@ Touch Gui::Area(std::string_view name, const Rect& rect, const AreaOptions& opti
     touch.hovered = gestures_.Dragging() && !touch.dragged && control.Shown().Contains(gestures_.Position());
     if (gestures_.Now().droppedOn == name) touch.dropped = gestures_.Now().dropped;
     if (touch.dragged) dragSprite_ = options.dragSprite;
-    if (touch.tapped) Clicked.Emit();
+    if (touch.tapped && !state_.silent) Clicked.Emit();
     return touch;
 }
 

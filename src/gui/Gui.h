@@ -35,6 +35,9 @@ public:
     void KeepAwake() { awake_ = true; }
     bool Awake() const { return awake_; }
 
+    // Until it ends, tapping a control raises no Clicked.
+    Scope Silenced();
+
     // A control with no look of its own.
     Touch Area(std::string_view name, const Rect& rect, const AreaOptions& options = {});
     bool Button(std::string_view name, const Rect& rect, std::string_view label, const ButtonOptions& options = {});
@@ -65,6 +68,7 @@ public:
     std::vector<std::string> Texts() const;
     std::vector<std::string> Audit() const;
 
+    // A control was tapped, outside a silenced scope.
     Signal<> Clicked;
 
 private:

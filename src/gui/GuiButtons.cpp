@@ -107,7 +107,7 @@ void Gui::SlotFace(const Rect& rect, const SlotOptions& options) {
                      .radius = kRadius,
                      .edge = options.dimmed ? color.Darker(0.5f) : color,
                      .radial = true});
-        Sprite(inside, options.sprite, {.alpha = options.dimmed ? 0.5f : 1, .grey = options.dimmed});
+        Sprite(inside, options.sprite, {.alpha = options.dimmed ? 0.5f : options.spriteAlpha, .grey = options.dimmed});
     }
     Cooldown(inside, options.cooldown);
     if (options.selected) Box(rect.Inset(-2), {.radius = kRadius + 2, .edge = kGold, .edgeWidth = 7});

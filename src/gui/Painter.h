@@ -21,6 +21,7 @@ class Painter {
         float alpha = 1;
         int scroller = -1;  // the control that scrolls what is being drawn
         bool preload = false;
+        bool silent = false;  // taps on the controls make no click
     };
 
 public:

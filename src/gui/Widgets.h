@@ -44,6 +44,7 @@ struct SlotOptions {
     Color color;  // the frame and the light behind the sprite: a tier, a talent's tree
     bool selected = false;
     bool dimmed = false;
+    float spriteAlpha = 1;    // fades the sprite but keeps its colours, where `dimmed` also greys it
     std::string_view corner;  // rich text at the bottom right: a count, a cost
     std::string_view mark;    // rich text at the top left
     float cooldown = 0;

@@ -18,6 +18,7 @@ Pager<TalentBase> PagesOf(const Catalogue& catalogue, TalentTypes tree) {
 HallTalents::HallTalents(MainGameController& game) : pages(PagesOf(game.catalogue, TalentTypes::SWORD)), game_(game) {}
 
 void HallTalents::ClassButtonClicked(TalentTypes tree) {
+    if (!CanChooseClass(tree)) return;
     currentClass_ = tree;
     pages = PagesOf(game_.catalogue, tree);
 }

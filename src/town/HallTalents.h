@@ -21,6 +21,8 @@ public:
     explicit HallTalents(MainGameController& game);
 
     TalentTypes CurrentClass() const { return currentClass_; }
+    // The button of the tree shown is unusable.
+    bool CanChooseClass(TalentTypes tree) const { return tree != currentClass_; }
     void ClassButtonClicked(TalentTypes tree);
     // Unlocked and total talents, as rich text.
     std::string CounterText(TalentTypes tree) const;

@@ -79,7 +79,7 @@ void TownController::WeaponSelected(WeaponTypes type) {
 }
 
 std::string TownController::LoadText() const {
-    return Decimal(loadProgress_ * 100);
+    return ShortestDecimal(loadProgress_ * 100);
 }
 
 void TownController::UpdateDailyTime(DateTime now) {
@@ -97,6 +97,7 @@ int TownController::SeedFor(PlayModes mode) const {
 
 Routine TownController::LoadAsync() {
     currentPanel_ = TownPanels::Loading;
+    game_.events.SoundPlayed.Emit("Click");
     do {
         co_await clock_.NextFrame();
         loadProgress_ = std::clamp(loadStep(), 0.0f, 1.0f);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/HeadlessGame.h"
+#include "platform/MemoryCanvas.h"
+#include "screens/town/TownPanels.h"
 #include "state/Progress.h"
 #include "support/TestCatalogue.h"
 
@@ -22,6 +24,12 @@ struct TownOnScreen : testing::Test {
         for (int i = 0; player.Find(prefix + std::to_string(i)); ++i) Tap({prefix + std::to_string(i), close});
     }
     PlayerData Stored() { return state.saves.LoadProgress().value(); }
+    std::ptrdiff_t ClicksFor(std::initializer_list<std::string> controls) {
+        const auto clicks = [&] { return std::ranges::count(app.audio.played, "Click", &MemoryAudio::Played::clip); };
+        const auto before = clicks();
+        Tap(controls);
+        return clicks() - before;
+    }
 
     HeadlessGame app{ShippedCatalogue(), {.config = {.chat = "https://chat.example/"}}};
     GuiDriver& player = app.player;
@@ -56,6 +64,20 @@ TEST_F(TownOnScreen, SettingsAndHatsReachTheFile) {
     EXPECT_EQ(Stored().HatSelected, 2);
     EXPECT_EQ(app.links.opened.size(), 1U);
     EXPECT_FALSE(player.CanTap("town.donate"));
+}
+
+TEST_F(TownOnScreen, ButtonsClickButTheTownHallAndThePagesOutsideAreQuiet) {
+    state.saves.SaveRun({});
+    EXPECT_EQ(ClicksFor({"town.TownHall"}), 1);
+    EXPECT_EQ(
+        ClicksFor({"hall.talents", "hall.tree.BOW", "talents.next", "hall.talent.0", "talent.close", "hall.upgrades",
+                   "hall.upgrade.Merchant", "upgrade.close", "hall.achievements", "achievements.next", "hall.close"}),
+        0);
+    EXPECT_EQ(ClicksFor({"town.Bracelet"}), 1);
+    EXPECT_EQ(ClicksFor({"bracelet.close", "town.chat", "town.signIn"}), 0);
+    EXPECT_EQ(ClicksFor({"town.settings", "settings.close", "town.Blacksmith", "building.close"}), 4);
+    // Continuing makes no click of its own; the loading screen makes one as it opens.
+    EXPECT_EQ(ClicksFor({"town.play", "start.continue"}), 2);
 }
 
 TEST_F(TownOnScreen, AFailedSaveIsShownUntilDismissed) {
@@ -111,7 +133,9 @@ TEST_F(TownOnScreen, EveryTalentAchievementAndTalismanFitsItsPanel) {
     while (player.CanTap("achievements.next")) Tap({"achievements.next"});
     Tap({"hall.talents"});
     for (const TalentTypes tree : EnumValues<TalentTypes>) {
-        Tap({"hall.tree." + std::string(NameOf(tree))});
+        const std::string button = "hall.tree." + std::string(NameOf(tree));
+        if (tree != EnumValues<TalentTypes>.front()) Tap({button});
+        EXPECT_FALSE(player.CanTap(button));  // the tree shown
         TapAllAndClose("hall.talent.", "talent.close");
         while (player.CanTap("talents.next")) {
             Tap({"talents.next"});
@@ -120,6 +144,50 @@ TEST_F(TownOnScreen, EveryTalentAchievementAndTalismanFitsItsPanel) {
     }
     Tap({"hall.close", "town.Bracelet", "bracelet.close", "town.Collection", "collection.next", "collection.next",
          "collection.CombatStartMana", "talisman.close"});
+}
+
+// A building's panel alone, with pictures for two of its items.
+TEST(BuildingPanel, LockedItemsAreFadedAndCostsShortOfMaterialsAreRed) {
+    Catalogue catalogue = FreshCatalogue();
+    MemoryFiles files;
+    FixedClock wallClock;
+    MainGameController game{catalogue, files};
+    TownScene town{game, wallClock};
+    catalogue.itemBases = {{.ID = 0, .Sprite = "owned", .Type = ItemType::MainHand, .WeapType = WeaponTypes::Sword},
+                           {.ID = 1, .Sprite = "locked", .Type = ItemType::MainHand, .WeapType = WeaponTypes::Sword}};
+    game.UnlockedItems = {true, false};
+    game.Wood = 30;
+    game.Stone = 39;
+
+    MemoryCanvas canvas;
+    for (const char* sprite : {"owned", "locked"}) canvas.drawings[sprite] = {.viewBox = {0, 0, 10, 10}};
+    Gui gui{canvas};
+    GuiDriver{gui,
+              [&](const Input& input, Duration elapsed) {
+                  gui.BeginFrame(input, Seconds(elapsed).count());
+                  DrawBuildingPanel(gui, town, Buildings::Blacksmith);
+                  gui.EndFrame();
+              }}
+        .Wait();
+
+    // Its opacity, and whether it is grey.
+    const auto picture = [&](const char* sprite) -> std::optional<std::pair<float, bool>> {
+        for (const DrawCommand& command : canvas.shown) {
+            const auto* shown = std::get_if<shape::Picture>(&command.shape);
+            if (shown && shown->bitmap == &canvas.drawings[sprite].whole) return std::pair{command.alpha, shown->grey};
+        }
+        return {};
+    };
+    EXPECT_EQ(picture("owned"), std::pair(1.0f, false));
+    EXPECT_EQ(picture("locked"), std::pair(0.3f, false));
+
+    std::map<std::string, Color> labels;
+    for (const DrawCommand& command : canvas.shown) {
+        if (const auto* label = std::get_if<shape::Label>(&command.shape)) labels[label->text] = label->color;
+    }
+    EXPECT_EQ(labels["30"], theme::kText);
+    EXPECT_EQ(labels["40"], theme::kLossText);
+    EXPECT_FALSE(labels.contains("40!"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace ninefold {
 namespace {
 
 constexpr int kColumns = 5;
+constexpr float kLockedAlpha = 0.3f;
 
 void DrawHeader(Gui& gui, Rect area, const PlayerData& progress, UnlockBuilding& building) {
     gui.Panel(area, PanelStyle::Well);
@@ -37,8 +38,9 @@ void DrawItems(Gui& gui, const Rect& area, const MainGameController& game, Unloc
         const ItemBase& item = *items[i];
         const bool locked = !game.IsItemUnlocked(item);
         const Rect slot = list.content.SquareCell(i, kColumns, theme::kGap);
-        if (gui.Slot(fmt::format("building.item.{}", i), slot,
-                     {.sprite = item.Sprite, .color = TierColor(item.Tier), .dimmed = locked})) {
+        if (gui.Slot(
+                fmt::format("building.item.{}", i), slot,
+                {.sprite = item.Sprite, .color = TierColor(item.Tier), .spriteAlpha = locked ? kLockedAlpha : 1})) {
             building.ItemBarSlotClicked(i);
         }
         if (!locked) continue;

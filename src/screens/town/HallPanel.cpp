@@ -68,6 +68,7 @@ void DrawTabs(Gui& gui, TownScene& town) {
 }  // namespace
 
 void DrawHallPanel(Gui& gui, TownScene& town) {
+    const auto silent = gui.Silenced();  // nothing in the town hall clicks
     DrawTabs(gui, town);
     if (town.hall.upgrades.CurrentUpgrade()) DrawUpgradePanel(gui, town);
     if (town.hall.talents.SelectedTalent()) DrawHallTalentPanel(gui, town);

@@ -28,7 +28,8 @@ void DrawTreeButtons(Gui& gui, const Rect& row, HallTalents& talents) {
     for (const TalentTypes tree : EnumValues<TalentTypes>) {
         if (gui.Button(fmt::format("hall.tree.{}", NameOf(tree)), row.Column(static_cast<int>(tree), kTrees.size(), 10),
                        talents.CounterText(tree),
-                       {.style = ButtonStyle::Quiet,
+                       {.enabled = talents.CanChooseClass(tree),
+                        .style = ButtonStyle::Quiet,
                         .icon = kTrees[tree].glyph,
                         .iconTint = TreeColor(tree),
                         .selected = tree == talents.CurrentClass(),

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "model/Text.h"
 #include "screens/town/TownPanels.h"
 #include "screens/town/TownWidgets.h"
@@ -7,12 +9,16 @@
 namespace ninefold {
 namespace {
 
+// With the level in its corner.
 void DrawIcon(Gui& gui, const Rect& rect, const HallUpgrades& upgrades, const TownUpgrade& upgrade) {
-    gui.Tile(rect, upgrade.Icon, {.color = upgrades.IsAtMaximum(upgrade) ? theme::kExperience : theme::kMana});
-}
-
-std::string LevelText(const HallUpgrades& upgrades, const TownUpgrade& upgrade) {
-    return fmt::format("Level {}/{}", upgrades.LevelOf(upgrade), upgrade.MaxLevel);
+    const bool finished = upgrades.IsAtMaximum(upgrade);
+    gui.Tile(rect, upgrade.Icon, {.color = finished ? theme::kExperience : theme::kMana});
+    gui.Text(rect.Inset(rect.h * 0.07f).BottomPart(rect.h * 0.3f), fmt::to_string(upgrades.LevelOf(upgrade)),
+             {.size = std::round(rect.h * 0.26f),
+              .color = finished ? theme::kGold : theme::kText,
+              .font = Font::Bold,
+              .align = Align::Right,
+              .outline = true});
 }
 
 }  // namespace
@@ -27,7 +33,6 @@ void DrawUpgradesTab(Gui& gui, Rect area, TownScene& town) {
         card = card.Inset(12, 26);
         DrawIcon(gui, card.CutTop(170, 12).Square(), upgrades, upgrade);
         gui.Text(card.CutTop(54), ShownName(upgrade.Name), {.size = 38, .font = Font::Title, .align = Align::Center});
-        gui.Text(card.CutTop(40, 8), LevelText(upgrades, upgrade), kCaption);
         if (finished) {
             gui.Text(card, "Complete", {.size = 32, .color = theme::kGold, .font = Font::Bold, .align = Align::Center});
         } else {
@@ -46,7 +51,6 @@ void DrawUpgradePanel(Gui& gui, TownScene& town) {
     Rect body = dialog.body;
     Rect top = body.CutTop(230, theme::kGap);
     DrawIcon(gui, top.CutLeft(200, theme::kMargin).Square(), upgrades, upgrade);
-    gui.Text(top.CutTop(70), LevelText(upgrades, upgrade), {.size = 40, .color = theme::kGold, .font = Font::Bold});
     gui.Text(top, upgrade.UpgradeText, {.top = true});
     if (!finished) {
         const Rect button = body.CutBottom(theme::kButtonHeight, theme::kGap).Inset(140, 0);

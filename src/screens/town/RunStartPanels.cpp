@@ -50,11 +50,14 @@ void DrawNewGamePanel(Gui& gui, TownController& hub) {
     const auto dialog =
         gui.Dialog("start", {.title = "Into the depths", .width = kChoiceWidth, .height = kChoiceHeight});
     const bool saved = hub.CanLoadSavedRun();
-    if (Choice(gui, "start.continue", dialog.body.Row(0, 2), "Continue",
-               saved ? "Pick up your saved run." : "There is no saved run.",
-               {.enabled = saved, .style = ButtonStyle::Green, .icon = "glyph/bookmarklet"})) {
-        hub.LoadSavedRun();
+    bool continued = false;
+    {
+        const auto silent = gui.Silenced();  // the loading screen clicks as it opens
+        continued = Choice(gui, "start.continue", dialog.body.Row(0, 2), "Continue",
+                           saved ? "Pick up your saved run." : "There is no saved run.",
+                           {.enabled = saved, .style = ButtonStyle::Green, .icon = "glyph/bookmarklet"});
     }
+    if (continued) hub.LoadSavedRun();
     if (Choice(gui, "start.new", dialog.body.Row(1, 2), "New game",
                saved ? "A new run replaces the saved one." : "Set out with a new hero.",
                {.style = ButtonStyle::Red, .icon = "glyph/crossed-swords"})) {

@@ -47,6 +47,7 @@ void DrawCollectionPanel(Gui& gui, TownScene& town) {
 }
 
 void DrawTownBraceletPanel(Gui& gui, TownController& hub) {
+    const auto silent = gui.Silenced();  // it closes without a click
     const BraceletInfo bracelet = hub.Bracelet();
     const auto dialog = gui.Dialog("bracelet", {.title = bracelet.name, .width = 920, .height = 1000});
     Rect body = dialog.body;

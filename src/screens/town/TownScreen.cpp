@@ -35,13 +35,15 @@ void DrawCornerButtons(Gui& gui, TownScene& town, const TownServices& services) 
     const auto button = [&](std::string_view name, const Rect& rect, std::string_view icon, bool enabled) {
         return gui.Button(name, rect, "", {.enabled = enabled, .style = ButtonStyle::Quiet, .icon = icon});
     };
+    if (button("town.settings", row.CutRight(row.h, theme::kGap), "glyph/cog", true))
+        town.hub.Open(TownPanels::Settings);
+    // The pages outside the game and the sign-in make no click.
+    const auto silent = gui.Silenced();
     if (button("town.chat", row.CutLeft(row.h, theme::kGap), "glyph/conversation", services.chat.CanOpen())) {
         services.chat.Open();
     }
     if (button("town.donate", row.CutLeft(row.h), "glyph/hearts", services.donation.CanOpen()))
         services.donation.Open();
-    if (button("town.settings", row.CutRight(row.h, theme::kGap), "glyph/cog", true))
-        town.hub.Open(TownPanels::Settings);
     if (town.online) DrawSignInButton(gui, row.CutRight(270), town.online->gameServices);
 }
 

@@ -2,6 +2,7 @@
 
 #include "screens/Cards.h"
 #include "screens/HeroFigure.h"
+#include "screens/ResourceIcon.h"
 #include "state/MainGameController.h"
 
 namespace ninefold {
@@ -16,8 +17,11 @@ void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<
     const int count = static_cast<int>(costs.size());
     for (int i = 0; i < count; ++i) {
         const Cost cost = costs[i];
-        const bool enough = CheckIfEnoughResources(progress, cost);
-        DrawPriceTag(gui, row.Column(i, count), cost.resource, cost.amount, enough, row.h * 0.66f);
+        gui.IconText(row.Column(i, count), ResourceIcon(cost.resource), std::to_string(cost.amount),
+                     {.size = row.h * 0.66f,
+                      .color = CheckIfEnoughResources(progress, cost) ? theme::kText : theme::kLossText,
+                      .font = Font::Bold,
+                      .align = Align::Center});
     }
 }
 

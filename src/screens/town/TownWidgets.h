@@ -19,7 +19,7 @@ inline constexpr float kTallPanel = 1600;
 // The emblem over the game's name.
 void DrawTitle(Gui& gui, Rect area);
 
-// Each cost with its picture; one that cannot be paid is red and has a "!".
+// Each cost with its picture; one that cannot be paid is red.
 void DrawCosts(Gui& gui, const Rect& row, const PlayerData& progress, std::span<const Cost> costs);
 
 // The buttons "NAME.prev" and "NAME.next" on either side of a label. Gives -1, 0 or 1.

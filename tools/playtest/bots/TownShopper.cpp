@@ -42,7 +42,9 @@ bool BuyCheapestItem(TownScene& town) {
 bool BuyTalent(TownScene& town) {
     HallTalents& talents = town.hall.talents;
     for (const TalentTypes tree : EnumValues<TalentTypes>) {
-        for (talents.ClassButtonClicked(tree);; talents.pages.Next()) {
+        if (talents.CanChooseClass(tree)) talents.ClassButtonClicked(tree);
+        while (talents.pages.CanPrev()) talents.pages.Prev();
+        for (;; talents.pages.Next()) {
             for (int slot = 0; slot < std::ssize(talents.pages.Shown()); ++slot) {
                 talents.TalentSlotClicked(slot);
                 if (talents.Action() != TalentActions::unlock || !talents.CanAct()) continue;

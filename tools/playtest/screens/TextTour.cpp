@@ -32,7 +32,7 @@ void CheckItem(Tour& tour, RunScene& run, const ItemPtr& item) {
 void CheckTownTalents(Tour& tour) {
     tour.Tap({"town.TownHall", "hall.talents"});
     for (const TalentTypes tree : EnumValues<TalentTypes>) {
-        tour.Tap({fmt::format("hall.tree.{}", NameOf(tree))});
+        if (tree != EnumValues<TalentTypes>.front()) tour.Tap({fmt::format("hall.tree.{}", NameOf(tree))});
         OpenEach(tour, "hall.talent.", "talent.close");
         while (tour.player.CanTap("talents.next")) {
             tour.Tap({"talents.next"});
