@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace ninefold {
 
@@ -23,12 +21,6 @@ std::string WithBlanks(std::string_view text) {
 
 std::string Decimal(float value) {
     return fmt::format("{:.7g}", value == 0 ? 0.0f : value);
-}
-
-std::string ShortestDecimal(float value) {
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value == 0 ? 0.0f : value).ptr;
-    return {text.data(), end};
 }
 
 std::string ColorText(Rgb color) {

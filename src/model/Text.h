@@ -21,9 +21,6 @@ std::string ShownName(E value) {
 // 5, 0.5, 52: at most seven significant digits, and never a decimal comma.
 std::string Decimal(float value);
 
-// The shortest text that reads back as the same float: 45.5, 100, 33.333332.
-std::string ShortestDecimal(float value);
-
 // "#FF8000"
 std::string ColorText(Rgb color);
 

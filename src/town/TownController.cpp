@@ -79,7 +79,7 @@ void TownController::WeaponSelected(WeaponTypes type) {
 }
 
 std::string TownController::LoadText() const {
-    return ShortestDecimal(loadProgress_ * 100);
+    return Decimal(loadProgress_ * 100);
 }
 
 void TownController::UpdateDailyTime(DateTime now) {

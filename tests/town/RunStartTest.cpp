@@ -42,13 +42,13 @@ TEST_F(RunStart, ANewRunTakesItsWeaponAndLoads) {
               Random(static_cast<std::int32_t>(kMorning.ticks.count())).Range(0, 1 << 30));
 }
 
-TEST_F(RunStart, TheLoadingFigureIsTheShortestTextOfItsFloat) {
+TEST_F(RunStart, TheLoadingFigureIsItsFloatInTheDefaultDecimalForm) {
     game.saves.SaveRun({});
     float progress = 0;
     hub.loadStep = [&] { return progress; };
     hub.Open(TownPanels::NewGame);
     hub.LoadSavedRun();
-    for (const auto& [step, text] : {std::pair{-1.0f, "0"}, {0.455f, "45.5"}, {1 / 3.0f, "33.333336"}, {2.0f, "100"}}) {
+    for (const auto& [step, text] : {std::pair{-1.0f, "0"}, {0.455f, "45.5"}, {1 / 3.0f, "33.33334"}, {2.0f, "100"}}) {
         progress = step;
         town.clock.RunNext();
         EXPECT_EQ(hub.LoadText(), text) << step;
