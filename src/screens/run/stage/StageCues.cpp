@@ -73,8 +73,7 @@ Routine StageView::ShowHit(HitCue cue) {
     if (cue.critical) {
         texts_.Add(std::to_string(cue.damage) + '!', TextSpot(*target), CColors::Crit);
     } else {
-        texts_.Add(std::to_string(cue.damage), TextSpot(*target), CColors::Damage,
-                   onHero ? theme::kLossText : color.Lighter(0.4f));
+        texts_.Add(std::to_string(cue.damage), TextSpot(*target), CColors::Damage);
     }
 }
 
