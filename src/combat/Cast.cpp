@@ -19,12 +19,10 @@ void Cast::HurtHero(int damage, DamageAttributes attribute, float critPercent) c
 }
 
 void Cast::Put(Unit* target, BuffType type, int value) const {
-    if (!target || target->Dead) return;
     Afflict(combat, target, type, {.duration = talent.Duration(), .source = talent, .value = value});
 }
 
 void Cast::PutLevel(Unit* target, BuffType type, int level) const {
-    if (!target || target->Dead) return;
     Afflict(combat, target, type, {.level = level, .duration = talent.Duration(), .source = talent});
 }
 

@@ -64,10 +64,7 @@ Enemy& EnemyController::CreateEnemy(const EnemyBase& base, Spawn spawn) {
     spawn.phoenixPower = phoenixPower_;
     Enemy& enemy = enemies_.emplace_back(base, spawn);
     combat_.aliveUnits.push_back(&enemy);
-    if (base.SpecialName == SpecialNames::Beast) {
-        enemy.Beast.emplace();
-        SetNewType(enemy);
-    }
+    if (base.SpecialName == SpecialNames::Beast) enemy.Beast.emplace();
     return enemy;
 }
 
@@ -97,6 +94,12 @@ void EnemyController::RespawnPhoenix(Enemy& egg) {
     CreateBoss(combat_.RoomType, 0, SpecialNames::Phoenix);
     combat_.SelectNewEnemy();
     combat_.turns.PassTurnToHero(egg);
+}
+
+void EnemyController::StartBeastOfChaos() {
+    for (Enemy* enemy : combat_.GetEnemies()) {
+        if (enemy->Beast) SetNewType(*enemy);
+    }
 }
 
 void EnemyController::HealthChanged(Enemy& enemy) {

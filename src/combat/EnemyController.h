@@ -27,6 +27,8 @@ public:
     void CreateSpider();
     void TurnPhoenixIntoEgg(Enemy& phoenix);
     void RespawnPhoenix(Enemy& egg);
+    // The beast takes its first element once the fight has begun, after every draw of the fight's start.
+    void StartBeastOfChaos();
     void HealthChanged(Enemy& enemy);
 
     // For a run resumed on the sacrificial path: the difficulty that follows from its cleared rooms.

@@ -35,7 +35,7 @@ void HealAnAlly(CombatController& combat, const Enemy& healer, int amount) {
     Enemy& patient = *combat.random.Pick(damaged);
     combat.HealUnit(patient, amount);
     combat.visuals.CreateVisualEffect(Effects::Heal, patient);
-    combat.visuals.SetAnimation(healer, Animations::Heal);
+    combat.visuals.PlayTalentParticles(healer);
 }
 
 void UseTalent(CombatController& combat, Enemy& enemy, const EnemyTalent& talent) {
@@ -102,12 +102,13 @@ std::optional<Effects> ProjectileOf(const Enemy& enemy) {
     }
 }
 
+// The hit lands at once; the blow that shows it follows.
 void AttackPlayer(CombatController& combat, Enemy& enemy) {
+    Attack attack = RollAttack(combat, enemy, RollDamage(combat.random, enemy), enemy.DamageAttribute);
+    DamageUnit(combat, &combat.player, enemy, attack);
     combat.visuals.SetAnimation(enemy, Animations::Attack);
     if (const auto projectile = ProjectileOf(enemy))
         combat.visuals.CreateVisualEffect(*projectile, enemy, &combat.player);
-    Attack attack = RollAttack(combat, enemy, RollDamage(combat.random, enemy), enemy.DamageAttribute);
-    DamageUnit(combat, &combat.player, enemy, attack);
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ void StartFight(CombatController& combat, RoomTypes roomType) {
         PutRandomDebuffOnHero(combat, nullptr, kSacrificialDebuffLevel, kSacrificialDebuffTurns);
     combat.RewardMultiplayer = kFullReward;
     combat.turns.StartFight();
+    combat.enemies.StartBeastOfChaos();
 }
 
 }  // namespace ninefold

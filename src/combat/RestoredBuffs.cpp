@@ -41,6 +41,7 @@ const Origin* FindOrigin(BuffType type, int duration) {
 
 void RestoreHeroBuff(CombatController& combat, BuffType type, BuffTerms terms) {
     const Origin* origin = FindOrigin(type, terms.duration);
+    if (origin && !Owned(combat, origin->talent)) origin = nullptr;
     if (origin) terms.source = GetTalent(combat, origin->talent);
     const BuffPtr buff = combat.buffs.ApplyBuffOnUnit(nullptr, &combat.player, type, terms);
     if (!origin || !buff) return;

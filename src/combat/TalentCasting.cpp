@@ -112,7 +112,7 @@ void CastTalent(CombatController& combat, const Talent& talent, bool repeated) {
     combat.logs.LogCast(talent.Name);
     if (!combat.FrontEnemy()) return;
 
-    combat.visuals.SetAnimation(combat.player, Animations::Skill);
+    // Each effect plays the hero's animation itself, where it has one.
     ApplyHeroTalentEffect(cast);
     ApplyMeleeTalentEffect(cast);
     ApplyBowTalentEffect(cast);

@@ -55,11 +55,13 @@ public:
         TextCreated.Emit(text, at, color);
     }
     void SetAnimation(const Unit& unit, Animations animation) const { Animated.Emit(unit, animation); }
+    void PlayTalentParticles(const Unit& unit) const { TalentParticlesPlayed.Emit(unit); }
 
     Signal<const EffectCue&> EffectCreated;
     Signal<const HitCue&> UnitHit;  // the stage writes its number
     Signal<std::string_view, const Unit&, CColors> TextCreated;
     Signal<const Unit&, Animations> Animated;
+    Signal<const Unit&> TalentParticlesPlayed;
     Signal<float, float> CameraShaken;  // seconds, magnitude
     Signal<const Unit&> BeastTransformed;
 

@@ -280,6 +280,24 @@ TEST_F(Actions, ExtraCastsAreFreeAndDoNotRepeatThemselves) {
     EXPECT_EQ(player.CurrentMana(), 70);
 }
 
+TEST_F(Actions, ACastSwingsTheHerosWeaponOnlyWhereItsEffectDoes) {
+    const std::pair<TalentNames, int> cases[] = {
+        {whirlwind, 1}, {smite, 1}, {throwing_knife, 0}, {shield_up, 0}, {fireball, 0}};
+    for (const auto& [name, swings] : cases) {
+        Arena arena;
+        arena.Fight();
+        int animations = 0;
+        int attacks = 0;
+        const Connection counting = arena.combat.visuals.Animated.Connect([&](const Unit& unit, Animations animation) {
+            EXPECT_TRUE(unit.IsHero());
+            ++animations;
+            attacks += animation == Animations::Attack;
+        });
+        arena.Cast(arena.Learn(name, 10, 1));
+        EXPECT_EQ(std::pair(animations, attacks), std::pair(swings, swings)) << NameOf(name);
+    }
+}
+
 TEST_F(Actions, ShadowburnJumpsFromCorpseToCorpse) {
     Fight({Dummy(5), Dummy(5), Dummy(5)});
     Cast(Learn(shadowburn, 100));

@@ -199,6 +199,38 @@ TEST(SacrificialPath, AResumedRunMeetsWhatAnUnbrokenOneWould) {
     }
 }
 
+TEST_F(Turns, AnEnemysHitComesBeforeItsBlowAndItsHealingShowsItsTalent) {
+    EnemyBase caster = WithTalent(Dummy(100, 7), EnemyTalentNames::heal, 1);
+    caster.talents.back().PrimaryValue = 5;
+    caster.AttackType = AttackTypes::Frostbolt;
+    Fight({caster});
+    Foe(0).SetCurrentHealth(90);
+    std::string shown;
+    VisualEffects& visuals = combat.visuals;
+    const Connection connections[] = {
+        visuals.UnitHit.Connect([&](const HitCue& cue) { shown += cue.target->IsHero() ? "hit " : "?"; }),
+        visuals.Animated.Connect(
+            [&](const Unit&, Animations animation) { shown += std::string(NameOf(animation)) + ' '; }),
+        visuals.TalentParticlesPlayed.Connect([&](const Unit& unit) { shown += &unit == &Foe(0) ? "talent " : "?"; }),
+        visuals.EffectCreated.Connect([&](const EffectCue& cue) { shown += std::string(NameOf(cue.effect)) + ' '; }),
+    };
+    PassTurn();
+    EXPECT_EQ(shown, "Heal talent hit Attack Frostbolt ");
+    EXPECT_EQ(Foe(0).CurrentHealth(), 95);
+    EXPECT_EQ(player.CurrentHealth(), 93);
+}
+
+TEST_F(Turns, TheBeastTakesItsFirstElementOnceTheFightHasBegun) {
+    sacrificialRoomsCleared = 10;
+    game.PrimalItemsDelivered.assign(5, true);
+    WearTalisman(TalismanNames::CombatStartStatBuff, 2);
+    std::vector<std::size_t> heroBuffsAtEachShift;
+    const Connection counting = combat.visuals.BeastTransformed.Connect(
+        [&](const Unit&) { heroBuffsAtEachShift.push_back(player.buffs.size()); });
+    combat.InitiateNewRoom(RoomTypes::Sacrificial);
+    EXPECT_EQ(heroBuffsAtEachShift, std::vector<std::size_t>{2}) << "after the talisman's buff and the room's debuff";
+}
+
 TEST_F(Turns, TheBeastAwaitsThePrimalItemsAndShiftsAsItWeakens) {
     sacrificialRoomsCleared = 10;
     game.PrimalItemsDelivered.assign(5, true);

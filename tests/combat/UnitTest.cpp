@@ -130,9 +130,11 @@ TEST_F(Buffs, ResistedDebuffsStillCountTowardsAchievements) {
 
     Foe(0).SetCurrentHealth(1);
     Cast(Learn(TalentNames::blizzard, 100));
-    EXPECT_EQ(freezes, 1) << "a talent skips the enemy that it has killed";
+    EXPECT_TRUE(Foe(0).Dead);
+    EXPECT_FALSE(Foe(0).HasBuff(BuffType::slow));
+    EXPECT_EQ(freezes, 2) << "a talent's chill on the enemy that it has killed counts, as any other";
     EXPECT_FALSE(Put(Foe(0), BuffType::slow, 10, &player));
-    EXPECT_EQ(freezes, 2);
+    EXPECT_EQ(freezes, 3);
 }
 
 TEST_F(Buffs, EveryTypeLeavesNoTraceAndCanBeRemovedTwice) {

@@ -142,9 +142,8 @@ TEST_F(SavedRun, OfAnotherWriterLoadsAndOurTextsHaveItsMembersInOrder) {
     EXPECT_EQ(ours.BuffsJson, theirs.BuffsJson);
 }
 
-TEST_F(SavedRun, BuffsStillEndByTheirTalentsRules) {
+void PutBuffsThatTalentsEnd(RunScene& run) {
     using enum BuffType;
-    run->talents.SelectTalent(TalentNames::berserker);
     for (const auto& [type, duration] : {std::pair{damage, kLastingBuff},
                                          {ability_power, kLastingBuff},
                                          {mana_regen, kLastingBuff},
@@ -152,10 +151,18 @@ TEST_F(SavedRun, BuffsStillEndByTheirTalentsRules) {
                                          {ability_power, kLongBuff},
                                          {combo, kLongBuff},
                                          {fire_trap, 5}}) {
-        run->combat.buffs.ApplyBuffOnUnit(nullptr, &run->combat.player, type,
-                                          {.duration = duration, .source = Source::Unique(), .value = 1});
+        run.combat.buffs.ApplyBuffOnUnit(nullptr, &run.combat.player, type,
+                                         {.duration = duration, .source = Source::Unique(), .value = 1});
     }
-    run->combat.player.SetCurrentHealth(1);
+    run.combat.player.SetCurrentHealth(1);
+}
+
+TEST_F(SavedRun, BuffsStillEndByTheirTalentsRules) {
+    using enum BuffType;
+    for (const TalentNames talent : {TalentNames::berserker, TalentNames::damaged_vessel, TalentNames::last_breath,
+                                     TalentNames::chain_reaction, TalentNames::combo_master, TalentNames::fire_trap})
+        run->talents.SelectTalent(talent);
+    PutBuffsThatTalentsEnd(*run);
 
     SaveAndResume();
     CombatController& combat = run->combat;
@@ -166,6 +173,22 @@ TEST_F(SavedRun, BuffsStillEndByTheirTalentsRules) {
     EXPECT_FALSE(combat.player.HasBuff(combo));
     EXPECT_TRUE(combat.state.chainReactionActive);
     EXPECT_TRUE(combat.player.FindBuff(run->hero.talents.GetTalentWithName(TalentNames::fire_trap)));
+}
+
+TEST_F(SavedRun, BuffsOfTalentsNotOwnedAreNoLongerTheirs) {
+    using enum BuffType;
+    run->talents.SelectTalent(TalentNames::berserker);
+    PutBuffsThatTalentsEnd(*run);
+
+    SaveAndResume();
+    CombatController& combat = run->combat;
+    ASSERT_EQ(combat.player.buffs.size(), 6U) << "with no source, the second ability power takes the first one's place";
+    combat.HealUnit(combat.player, combat.player.MaxHealth());
+    EXPECT_EQ(combat.player.buffs.size(), 5U) << "only the berserker's rage is given up";
+    EXPECT_FALSE(combat.state.chainReactionActive);
+    EXPECT_FALSE(combat.state.comboActive);
+    EXPECT_FALSE(combat.player.FindBuff(run->hero.talents.GetTalentWithName(TalentNames::fire_trap)));
+    EXPECT_TRUE(combat.player.HasBuff(fire_trap));
 }
 
 TEST_F(SavedRun, ThatMakesNoRunIsSetAside) {

@@ -41,6 +41,28 @@ TEST_F(Stage, ShowsAHitOnlyWhenItsBoltArrives) {
     EXPECT_TRUE(driver.Shows("77"));
 }
 
+TEST_F(Stage, ShowsAnEnemysHitWhenItsBlowLands) {
+    EnemyBase brute = Pictured(500);
+    brute.DamageMin = brute.DamageMax = 7;
+    Fight({brute});
+    driver.Step();
+    combat.EndTurn();
+    driver.Wait(450ms);
+    ASSERT_EQ(player.CurrentHealth(), 93);
+    EXPECT_FALSE(driver.Shows("93/100")) << "the blow is still on its way";
+    driver.Wait(300ms);
+    EXPECT_TRUE(driver.Shows("93/100"));
+}
+
+TEST_F(Stage, ShowsAnEnemysBaseArmourAsItStands) {
+    EnemyBase guard = Pictured(500);
+    guard.Armor = 3;
+    Fight({guard});
+    Put(Foe(0), BuffType::vulnerability, 50);
+    driver.Step();
+    EXPECT_TRUE(driver.Shows("1.5"));
+}
+
 TEST_F(Stage, OnlyTheLivingCanBeTapped) {
     Fight({Pictured(5), Pictured(500)});
     combat.PlayerAttackingEnemy();

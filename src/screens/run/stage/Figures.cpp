@@ -29,6 +29,11 @@ Element ElementOf(const Enemy& enemy) {
     return enemy.Beast ? kBeastElements[enemy.Beast->CurrentType] : kEliteElements[enemy.EliteType];
 }
 
+// Bosses keep their own colours, even those that are given an element; the beast's change with its element.
+Element TintOf(const Enemy& enemy) {
+    return enemy.IsBoss && !enemy.Beast ? Element{} : ElementOf(enemy);
+}
+
 void DrawShadow(Gui& gui, const Actor& actor, float opacity) {
     gui.Light(Rect::Around({actor.Body().Center().x, 0}, actor.shape.w * 1.25f, 64), theme::kInk.Faded(0.8f * opacity),
               false);
@@ -69,7 +74,7 @@ void DrawHero(Gui& gui, Actor& actor, HeroFigure& figure, const HeroLook& look, 
 
 void DrawEnemy(Gui& gui, Actor& actor, Particles& motes) {
     const Enemy& enemy = *actor.unit->AsEnemy();
-    const Element element = ElementOf(enemy);
+    const Element element = TintOf(enemy);
     const auto spot = static_cast<float>(enemy.Spot);
     Pose pose{.time = gui.Time() * (0.9f + 0.1f * spot) + spot,  // out of step with its neighbours
               .strike = actor.strikeAge < kStrikeSeconds ? actor.strikeAge / kStrikeSeconds : 0,

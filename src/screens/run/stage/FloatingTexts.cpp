@@ -33,7 +33,7 @@ Vec2 FloatingTexts::Text::Position() const {
     return start - Vec2{0, kRise * tween::Out(age / kLife)};
 }
 
-void FloatingTexts::Add(std::string text, Vec2 at, CColors kind, Color color) {
+void FloatingTexts::Add(std::string text, Vec2 at, CColors kind) {
     if (texts_.size() == kMostTexts) texts_.erase(texts_.begin());
     const Look& look = kLooks[kind];
     // Texts that come together start one below the other.
@@ -42,7 +42,7 @@ void FloatingTexts::Add(std::string text, Vec2 at, CColors kind, Color color) {
         return std::abs(apart.x) < 120 && std::abs(apart.y) < (look.size + other.size) * 0.42f;
     };
     for (int i = 0; i < 2 * kMostStacked && std::ranges::any_of(texts_, covered); ++i) at.y += look.size / 2;
-    texts_.push_back({std::move(text), at, color.Visible() ? color : look.color, look.size});
+    texts_.push_back({std::move(text), at, look.color, look.size});
 }
 
 void FloatingTexts::Update(float seconds) {

@@ -11,7 +11,7 @@ namespace ninefold {
 // The numbers and words that pop out of a unit, rise and fade.
 class FloatingTexts {
 public:
-    void Add(std::string text, Vec2 at, CColors kind, Color color = {});
+    void Add(std::string text, Vec2 at, CColors kind);
     void Update(float seconds);
     void Draw(Painter& painter) const;
     bool Empty() const { return texts_.empty(); }

@@ -24,6 +24,7 @@ void StageView::ListenTo(VisualEffects& visuals) {
     listen(visuals.TextCreated,
            [this](std::string_view text, const Unit& at, CColors kind) { ShowText(std::string(text), at, kind); });
     listen(visuals.Animated, [this](const Unit& unit, Animations animation) { ShowAnimation(unit, animation); });
+    listen(visuals.TalentParticlesPlayed, [this](const Unit& unit) { ShowTalentParticles(unit); });
     listen(visuals.CameraShaken, [this](float seconds, float magnitude) { ShowShake(seconds, magnitude); });
     listen(visuals.BeastTransformed, [this](const Unit& beast) { ShowTransformation(beast); });
 }
@@ -59,6 +60,7 @@ Routine StageView::ShowEffect(EffectCue cue) {
 
 Routine StageView::ShowHit(HitCue cue) {
     co_await clock_.Wait(0s);
+    co_await AfterItsBlow();
     Actor* target = ActorOf(cue.target);
     if (!target || target->Dying()) co_return;
     ++target->hitsOnTheWay;  // which also keeps the actor on the stage
@@ -73,13 +75,13 @@ Routine StageView::ShowHit(HitCue cue) {
     if (cue.critical) {
         texts_.Add(std::to_string(cue.damage) + '!', TextSpot(*target), CColors::Crit);
     } else {
-        texts_.Add(std::to_string(cue.damage), TextSpot(*target), CColors::Damage,
-                   onHero ? theme::kLossText : color.Lighter(0.4f));
+        texts_.Add(std::to_string(cue.damage), TextSpot(*target), CColors::Damage);
     }
 }
 
 Routine StageView::ShowText(std::string text, const Unit& unit, CColors kind) {
     co_await clock_.Wait(0s);
+    co_await AfterItsBlow();
     co_await clock_.Wait(UntilImpact(&unit));
     Actor* actor = ActorOf(&unit);
     if (!actor) co_return;
@@ -108,8 +110,14 @@ Routine StageView::ShowAnimation(const Unit& unit, Animations animation) {
 // A shake follows the hit that it belongs to.
 Routine StageView::ShowShake(float seconds, float magnitude) {
     co_await clock_.Wait(0s);
+    co_await AfterItsBlow();
     co_await clock_.Wait(lastHitDelay_);
     shake_.Start(kShakePerMagnitude * std::sqrt(magnitude), kShakeRingsOn * seconds);
+}
+
+Routine StageView::ShowTalentParticles(const Unit& unit) {
+    co_await clock_.Wait(0s);
+    if (const Actor* actor = ActorOf(&unit)) effects_.Impact(actor->firepoint, theme::kGain, false);
 }
 
 Routine StageView::ShowTransformation(const Unit& beast) {
@@ -118,6 +126,12 @@ Routine StageView::ShowTransformation(const Unit& beast) {
     if (!actor) co_return;
     effects_.Play({.effect = Effects::shadowExplosion, .to = actor->Home().Center()});
     effects_.Impact(actor->Home().Center(), ElementColor(*beast.AsEnemy()), true);
+}
+
+// An enemy's hit is told before the swing or the bolt that brings it, in the same moment. So what shows a hit waits
+// once more, until the cues of that moment have begun and set when the blow lands.
+Scheduler::Awaiter StageView::AfterItsBlow() {
+    return clock_.Wait(0s);
 }
 
 Actor* StageView::ActorOf(const Unit* unit) {

@@ -45,8 +45,10 @@ private:
     Routine ShowHit(HitCue cue);
     Routine ShowText(std::string text, const Unit& unit, CColors kind);
     Routine ShowAnimation(const Unit& unit, Animations animation);
+    Routine ShowTalentParticles(const Unit& unit);
     Routine ShowShake(float seconds, float magnitude);
     Routine ShowTransformation(const Unit& beast);
+    Scheduler::Awaiter AfterItsBlow();
     Actor* ActorOf(const Unit* unit);
     Seconds UntilImpact(const Unit* unit);
     Vec2 TextSpot(const Actor& actor);

@@ -2,6 +2,7 @@
 
 #include "combat/Enemy.h"
 #include "model/Harmful.h"
+#include "model/Text.h"
 #include "screens/Cards.h"
 #include "screens/run/stage/Figures.h"
 
@@ -31,9 +32,7 @@ void DrawBar(Gui& gui, std::string_view name, const Rect& rect, int value, int m
 }
 
 // A shield as wide as its number. `side` is 1 at the left end of a bar, and -1 at the right.
-void DrawArmor(Gui& gui, const Rect& bar, int armor, float side) {
-    if (armor == 0) return;
-    const std::string text = Short(armor);
+void DrawArmor(Gui& gui, const Rect& bar, const std::string& text, float side) {
     const float half = std::max(24.0f, gui.Measure(text, kFigure).x / 2 + 9);
     const Vec2 middle{bar.Center().x - side * (bar.w / 2 - half - 4), bar.y - 26};
     const auto shield = [&](float grown, Color color) {
@@ -79,7 +78,7 @@ Vec2 IconOffset(int index, int inRow) {
 void DrawHeroPlate(Gui& gui, const Actor& actor, const Player& player) {
     const Rect health{actor.place - kHeroPlateWidth / 2, kPlateTop, kHeroPlateWidth, kBarHeight};
     const Rect mana = health.Moved({0, kBarHeight + 2});
-    DrawArmor(gui, health, player.Armor(), -1);  // the companion sits at the other end
+    if (player.Armor() != 0) DrawArmor(gui, health, Short(player.Armor()), -1);  // the companion sits at the other end
     DrawBar(gui, "stage.hero.health", health, actor.shownHealth, player.MaxHealth(), theme::kHealth);
     DrawBar(gui, "stage.hero.mana", mana, player.CurrentMana(), player.MaxMana(), theme::kMana);
     // One row fits under the bars; the others pile up over the hero's head.
@@ -94,7 +93,8 @@ void DrawEnemyPlate(Gui& gui, const std::string& name, const Actor& actor, bool 
     const Enemy& enemy = *actor.unit->AsEnemy();
     const float width = std::min(actor.room, kWidestPlate) - 8;
     const Rect health{actor.place + actor.x - actor.homeX - width / 2, kPlateTop, width, kBarHeight};
-    DrawArmor(gui, health, enemy.Armor(), 1);
+    // An enemy's shield shows its base armour as it stands, fractions and all.
+    if (const float armor = enemy.BaseArmor.Value(); armor != 0) DrawArmor(gui, health, Decimal(armor), 1);
     DrawElement(gui, health, enemy);
     if (executable) {
         gui.Fill(health.Inset(-5), Color(0xff3030), kBarHeight / 2 + 5);
