@@ -1,5 +1,7 @@
 #include "combat/CombatPotions.h"
 
+#include <algorithm>
+
 #include "combat/HeroNumbers.h"
 #include "model/Consumables.h"
 #include "state/MainGameController.h"
@@ -14,6 +16,11 @@ constexpr std::pair<PotionTypes, BuffType> kThrownBuffs[] = {
 };
 
 }  // namespace
+
+bool HasThrownEffect(const Item& potion) {
+    return potion.IsPotion() &&
+           std::ranges::any_of(kThrownBuffs, [&](const auto& thrown) { return thrown.first == potion.PotionType; });
+}
 
 void ThrowPotion(CombatController& combat, const Item& potion) {
     const int level = SaturatingMultiply(kThrownPerPotionLevel, potion.ConsumableLevel);

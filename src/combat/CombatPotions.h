@@ -5,7 +5,9 @@ namespace ninefold {
 class CombatController;
 struct Item;
 
-// At the selected enemy. Only fire, ice and poison do anything.
+// Only fire, ice and poison do anything thrown.
+bool HasThrownEffect(const Item& potion);
+// At the selected enemy.
 void ThrowPotion(CombatController& combat, const Item& potion);
 // What the enemies and the hero's talents make of a drink.
 void ReactToDrink(CombatController& combat);

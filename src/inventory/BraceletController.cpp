@@ -121,8 +121,12 @@ void BraceletController::Move(int fromSlot, int toSlot) {
     UpdateAllStats(run_);
 }
 
+bool BraceletController::CanShowTalismanInfo(int slotId) const {
+    return run_.panels.IsTop(RunPanels::Bracelet) && !IsFrozen() && TalismanAt(slotId);
+}
+
 void BraceletController::ShowTalismanInfo(int slotId) {
-    if (!run_.panels.IsTop(RunPanels::Bracelet) || !TalismanAt(slotId)) return;
+    if (!CanShowTalismanInfo(slotId)) return;
     shown_ = TalismanAt(slotId);
     run_.panels.Open(RunPanels::TalismanInfo);
 }

@@ -39,12 +39,14 @@ public:
     void OpenBraceletPanel();
     void CloseBraceletPanel();
 
-    // During a fight nothing moves; otherwise a talisman goes onto any free, unlocked slot.
+    // During a fight the talismans can be seen but neither moved nor tapped; otherwise a talisman goes onto any
+    // free, unlocked slot.
     bool IsFrozen() const;
     bool CanDrag(int slotId) const;
     bool CanMove(int fromSlot, int toSlot) const;
     void Move(int fromSlot, int toSlot);
 
+    bool CanShowTalismanInfo(int slotId) const;
     void ShowTalismanInfo(int slotId);
     const Talisman& ShownTalisman() const { return *shown_; }
     void CloseTalismanInfo();

@@ -6,12 +6,9 @@
 
 namespace ninefold {
 
-bool ComparePanel::IsOffered() const {
-    return itemPanel_.Mode() == ItemModes::Inventory && !Candidate().IsConsumable();
-}
-
 bool ComparePanel::CanOpen() const {
-    return run_.panels.IsTop(RunPanels::Item) && IsOffered();
+    return run_.panels.IsTop(RunPanels::Item) && itemPanel_.Mode() == ItemModes::Inventory &&
+           !Candidate().IsConsumable();
 }
 
 void ComparePanel::Open() {

@@ -11,16 +11,15 @@ class ComparePanel {
 public:
     ComparePanel(const RunContext& run, const ItemPanel& itemPanel) : run_(run), itemPanel_(itemPanel) {}
 
+    // The item panel always shows the button; it works for gear in Inventory mode.
     bool CanOpen() const;
     void Open();
     void ClosePanel();
 
-    // Whether the item panel has a compare button.
-    bool IsOffered() const;
-
     // While the panel is open. Nothing may be worn there yet.
     const Item& Candidate() const { return itemPanel_.ShownItem(); }
     const Item* WornItem() const;
+    // Empty when the two come to the same.
     std::string Text() const;
 
 private:

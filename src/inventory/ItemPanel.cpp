@@ -1,6 +1,7 @@
 #include "inventory/ItemPanel.h"
 
 #include "combat/CombatController.h"
+#include "combat/CombatPotions.h"
 #include "combat/Player.h"
 #include "inventory/Potions.h"
 #include "model/Consumables.h"
@@ -122,13 +123,18 @@ std::string_view ItemPanel::DropLabel() const {
 }
 
 bool ItemPanel::CanDrop() const {
-    const bool wasted = item_ && item_->IsPotion() && run_.combat.InCombat && !run_.combat.CanThrowPotion();
-    return IsOnTop() && !DropLabel().empty() && !wasted;
+    const bool wasted = IsThrown() && !run_.combat.CanThrowPotion();
+    return IsOnTop() && !DropLabel().empty() && !wasted && DropRefusal().empty();
+}
+
+std::string_view ItemPanel::DropRefusal() const {
+    if (!DropLabel().empty() && IsThrown() && !HasThrownEffect(*item_)) return "Thrown, this potion would do nothing";
+    return {};
 }
 
 void ItemPanel::DropButtonClicked() {
     if (!CanDrop()) return;
-    if (item_->IsPotion() && run_.combat.InCombat) run_.combat.ThrowPotionAtEnemy(*item_);
+    if (IsThrown()) run_.combat.ThrowPotionAtEnemy(*item_);
     inventory_.ReduceItemsInSlot(inventory_.FindSlot(*item_));
     run_.panels.Close(RunPanels::Item);
 }
@@ -151,6 +157,10 @@ void ItemPanel::Dismiss() {
 
 bool ItemPanel::IsOnTop() const {
     return run_.panels.IsTop(RunPanels::Item);
+}
+
+bool ItemPanel::IsThrown() const {
+    return item_ && item_->IsPotion() && run_.combat.InCombat;
 }
 
 bool ItemPanel::IsInBag() const {

@@ -53,6 +53,8 @@ public:
 
     std::string_view DropLabel() const;  // "Drop" or "Throw"
     bool CanDrop() const;
+    // Why the drop button does not work, where there is something to tell; empty otherwise.
+    std::string_view DropRefusal() const;
     void DropButtonClicked();
 
     void AugmentationOnItemClicked();
@@ -65,6 +67,8 @@ private:
     void Open(ItemPtr item, ItemModes mode, Merchant* merchant);
     bool IsOnTop() const;
     bool IsInBag() const;
+    // In a fight the drop button throws a potion at the selected enemy.
+    bool IsThrown() const;
     bool IsCursed(EquipmentSlots slot) const;
     void UseItem();
 

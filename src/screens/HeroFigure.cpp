@@ -11,10 +11,38 @@ namespace {
 constexpr const char* kPlainLook = "hero/leather_tunic";
 constexpr float kMoveRate = 26;
 constexpr float kWeaponMotesPerSecond = 9;
-constexpr float kAugmentationSparksPerSecond = 16;
 constexpr float kOffhandTilt = 58;  // out from behind the weapon
 constexpr float kQuiverTilt = -28;
 constexpr Vec2 kQuiverOnBack{-62, -78};
+
+// Each kind of weapon has its own sparks for an augmentation; they take the colour of the talent's tree.
+struct Sparks {
+    ParticleStyle style;
+    float perSecond = 0;
+};
+
+constexpr auto kAugmentationSparks = [] {
+    using enum WeaponTypes;
+    using enum ParticleStyle::Look;
+    EnumArray<WeaponTypes, Sparks> sparks{};
+    sparks[Sword] = {{.look = Streak, .size = 22, .life = 0.6f, .speed = 90, .spread = 24}, 14};
+    sparks[Bow] = {{.size = 22, .endSize = 0.6f, .life = 1.3f, .speed = 30, .sway = 20}, 10};
+    sparks[Staff] = {{.size = 34, .speed = 24}, 16};
+    sparks[Dagger] = {{.look = Dot, .size = 9, .life = 0.45f, .speed = 140, .drag = 3}, 24};
+    sparks[Polearm] = {{.look = Smoke, .size = 28, .endSize = 1.4f, .life = 1, .speed = 40, .spread = 40, .sway = 10},
+                       10};
+    return sparks;
+}();
+
+void StreamAugmentationSparks(Particles& particles, const Item& item, const Rect& area, float scale, float seconds) {
+    if (!item.Augmentation || item.WeapType == WeaponTypes::None) return;
+    const Sparks& sparks = kAugmentationSparks[item.WeapType];
+    ParticleStyle style = sparks.style;
+    style.color = TreeColor(item.Augmentation->talentType);
+    style.size *= scale;
+    style.speed *= scale;
+    particles.Stream(style, area, sparks.perSecond, seconds);
+}
 
 std::vector<Pose::Turn> TurnsOf(const Stance& stance) {
     return {{"Torso", stance.lean},        {"Heads", -stance.lean / 2},      {"Hands1", stance.near.upper},
@@ -78,11 +106,7 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
         const Vec2 onBlade =
             points.held[i].Apply(Vec2{shape.Center().x, shape.y + shape.h * random_.Real(0.05f, 0.5f)});
         StreamMotes(particles_, held[i]->ParticleSys, Rect::Around(onBlade, 14, 14), kWeaponMotesPerSecond, seconds);
-        if (const TalentBase* augmentation = held[i]->Augmentation) {
-            const Color color = Color(TreeColor(augmentation->talentType)).Lighter(0.25f);
-            particles_.Stream({.color = color, .size = 34 * scale, .speed = 24 * scale}, Rect::Around(onBlade, 14, 14),
-                              kAugmentationSparksPerSecond, seconds);
-        }
+        StreamAugmentationSparks(particles_, *held[i], Rect::Around(onBlade, 14, 14), scale, seconds);
     }
     particles_.Update(seconds);
     particles_.Draw(gui);

@@ -1,6 +1,7 @@
 #include "screens/ItemCard.h"
 
 #include "model/Palette.h"
+#include "model/Text.h"
 #include "screens/ItemSlot.h"
 #include "screens/TalentTile.h"
 
@@ -73,7 +74,8 @@ void ItemCard::DrawHeader(Gui& gui, Rect rect) const {
                       .radial = true});
     DrawItemPicture(gui, picture.Inset(16), item_);
 
-    const std::string details = Joined({texts_.Tier, texts_.Kind, texts_.Speed});
+    const std::string tierLabel = texts_.Tier.empty() ? "" : Colored(TierColor(item_.Tier), texts_.Tier);
+    const std::string details = Joined({tierLabel, texts_.Kind, texts_.Speed});
     const TextStyle nameStyle{.size = 48, .color = tier, .font = Font::Title};
     const float nameHeight = std::min(gui.Measure(texts_.Name, nameStyle, rect.w).y, 122.0f);
     const float statHeight = texts_.MainStat.empty() ? 0 : 58;

@@ -72,9 +72,10 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
 
     TextStyle label{.size = theme::kSmallText, .color = TierColor(item->Tier), .font = Font::Bold, .outline = true};
     gui.Text(rect.Inset(12, 5).TopPart(36), NameOf(item->Tier), label);
-    if (item->IsConsumable() && item->Quantity > 0) {
+    const int count = options.count > 0 ? options.count : item->Quantity;
+    if (item->IsConsumable() && count > 1) {
         label = {.font = Font::Bold, .align = Align::Right, .outline = true};
-        gui.Text(rect.Inset(12, 5).BottomPart(44), std::to_string(item->Quantity), label);
+        gui.Text(rect.Inset(12, 5).BottomPart(44), std::to_string(count), label);
     }
     return touch;
 }

@@ -32,6 +32,8 @@ TEST_F(BraceletTest, TalismansMoveOnlyToFreeOpenSlotsAndNotInAFight) {
     EXPECT_TRUE(small.CanMove(1, 0));
     StartFight();
     EXPECT_FALSE(small.CanMove(1, 0));
+    small.ShowTalismanInfo(1);
+    EXPECT_TRUE(panels.IsTop(RunPanels::Bracelet)) << "not even a talisman's info opens in a fight";
 }
 
 TEST_F(BraceletTest, RestoringClosesGapsAndCarriesWhatDoesNotFit) {

@@ -109,6 +109,29 @@ TEST_F(InventoryTest, ComparisonListsGainsFirstAndLeavesOutFixedProcsAndTies) {
     Inspect(ring);
     comparePanel.Open();
     EXPECT_THAT(comparePanel.Text(), testing::ContainsRegex(">\\+2 Strength\n.*>-16 health\n"));
+    comparePanel.ClosePanel();
+    itemPanel.CloseItemPanel();
+
+    itemPanel.SlotClicked(SlotId(EquipmentSlots::Ring));
+    comparePanel.Open();
+    EXPECT_TRUE(panels.IsTop(RunPanels::Compare)) << "the worn ring against itself";
+    EXPECT_THAT(comparePanel.Text(), testing::IsEmpty());
+}
+
+TEST_F(InventoryTest, OnlyGearInTheBagOrWornCanBeCompared) {
+    const ItemPtr ring = Gear(ItemType::Ring);
+    itemPanel.ShowItem(ring, ItemModes::Reward);
+    EXPECT_FALSE(comparePanel.CanOpen());
+    itemPanel.CloseItemPanel();
+
+    const ItemPtr potion = CreatePotion(PotionTypes::fire, 1, 1);
+    inventory.AddItemToInventory(potion);
+    Inspect(potion);
+    EXPECT_FALSE(comparePanel.CanOpen());
+    itemPanel.CloseItemPanel();
+
+    Inspect(ring);
+    EXPECT_TRUE(comparePanel.CanOpen());
 }
 
 }  // namespace

@@ -52,6 +52,35 @@ TEST_F(ItemPanelTest, InAFightOnlyPotionsAreUsedAndTheyCanBeThrown) {
     EXPECT_EQ(inventory.FindSlot(*potion), -1);
 }
 
+TEST_F(ItemPanelTest, APotionThatDoesNothingThrownIsNotThrownAway) {
+    const ItemPtr strength = CreatePotion(PotionTypes::str, 1, 1);
+    inventory.AddItemToInventory(strength, 2);
+    Inspect(strength);
+    EXPECT_TRUE(itemPanel.CanDrop()) << "out of a fight it is only dropped";
+    EXPECT_THAT(itemPanel.DropRefusal(), testing::IsEmpty());
+    itemPanel.CloseItemPanel();
+
+    StartFight();
+    Inspect(strength);
+    EXPECT_EQ(itemPanel.DropLabel(), "Throw");
+    EXPECT_FALSE(itemPanel.CanDrop());
+    EXPECT_THAT(itemPanel.DropRefusal(), testing::Not(testing::IsEmpty()));
+    itemPanel.DropButtonClicked();
+    EXPECT_EQ(strength->Quantity, 2);
+    EXPECT_TRUE(itemPanel.CanUse());
+    itemPanel.UseButtonClicked();
+    EXPECT_EQ(strength->Quantity, 1);
+
+    for (const PotionTypes thrown : {PotionTypes::fire, PotionTypes::ice, PotionTypes::poison}) {
+        const ItemPtr potion = CreatePotion(thrown, 1, 1);
+        inventory.AddItemToInventory(potion);
+        Inspect(potion);
+        EXPECT_TRUE(itemPanel.CanDrop()) << NameOf(thrown);
+        EXPECT_THAT(itemPanel.DropRefusal(), testing::IsEmpty());
+        itemPanel.CloseItemPanel();
+    }
+}
+
 TEST_F(ItemPanelTest, PotionFollowsTheHerosLevelAndTheTownsVials) {
     const ItemPtr potion = CreatePotion(PotionTypes::str, 2, 1);
     inventory.AddItemToInventory(potion, 2);

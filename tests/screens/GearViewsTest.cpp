@@ -101,6 +101,32 @@ TEST_F(GearViewsTest, RingIsComparedEquippedAndEnchantedByTapping) {
     EXPECT_EQ(inventory.Slots(), InventorySlots{});
 }
 
+TEST_F(GearViewsTest, OnlyAStackShowsItsCount) {
+    inventory.AddItemToInventory(CreatePotion(PotionTypes::fire, 1, 1));
+    inventory.AddItemToInventory(CreatePotion(PotionTypes::ice, 1, 1), 3);
+    Show(Page::Bag);
+    EXPECT_THAT(gui.Texts(), testing::Contains("3"));
+    EXPECT_THAT(gui.Texts(), testing::Not(testing::Contains("1")));
+}
+
+TEST_F(GearViewsTest, RewardsShowTheBareBonusAndAGiftsCountInItsSlot) {
+    combat.RewardMultiplayer = 50;
+    rewards.CreateRewards(RoomTypes::Normal);
+    finger.Wait();
+    EXPECT_THAT(gui.Texts(), testing::Contains("50%"));
+    rewards.CloseRewardsScreen();
+
+    for (int gift = 0; gift < 50 && !(rewards.ShownPrize() && rewards.ShownPrize()->copies > 1); ++gift) {
+        if (rewards.ShownPrize()) rewards.CloseItemRewardScreen();
+        rewards.CreateGiftRoomRewards();
+    }
+    ASSERT_TRUE(rewards.ShownPrize() && rewards.ShownPrize()->item);
+    finger.Wait();
+    const std::string name = rewards.ShownPrize()->item->Name();
+    EXPECT_THAT(gui.Texts(), testing::AllOf(testing::Contains(name), testing::Contains("3")));
+    ExpectCleanLayout("a gift of three");
+}
+
 TEST_F(GearViewsTest, DoubleTapTakesOnlyOneOfTwoWaitingChoices) {
     levelUp.LevelupPlayer(1, Classes::Adventurer);
     levelUp.LevelupPlayer(2, Classes::Adventurer);

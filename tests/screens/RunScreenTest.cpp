@@ -116,6 +116,14 @@ TEST_P(RunScreenTest, EveryRoomOfTheLargestMapCanBeTappedAndEveryTabShown) {
     }
 }
 
+TEST_P(RunScreenTest, BagShowsWholeAmountsAndThePotionWhatItHeals) {
+    for (const ResourceTypes resource : EnumValues<ResourceTypes>) Give(resource, 9'999'999);
+    Tap("tab.bag");
+    EXPECT_THAT(app.game.Screen().Texts(), testing::Contains("9999999").Times(testing::Ge(8)));
+    Tap("tab.skills");
+    EXPECT_THAT(app.game.Screen().Texts(), testing::Contains(std::to_string(Scene().healingPotion.Value())));
+}
+
 TEST_P(RunScreenTest, PraysSellsAndCrafts) {
     FillBag();
     Enter(RoomTypes::Shrine);

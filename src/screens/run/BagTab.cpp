@@ -17,7 +17,8 @@ constexpr int kBagColumns = 5;
 constexpr int kWornColumns = 2;
 constexpr float kSlotGap = 8;
 constexpr float kGutter = 22;
-constexpr float kResourceHeight = 52;
+constexpr float kResourceHeight = 76;
+constexpr float kResourceIconSize = 36;
 constexpr float kButtonLabelHeight = 34;
 
 // The hero's side has two columns: the worn slots, then room for two buttons in its last row.
@@ -65,12 +66,15 @@ std::optional<int> DrawSlots(Gui& gui, const std::string& name, const Rect& area
     return tapped;
 }
 
+// Each amount under its icon, so that eight of seven digits fit in a row.
 void DrawResources(Gui& gui, const Rect& rect, const InventoryController& inventory) {
-    gui.Fill(rect, theme::kWell, rect.h / 2);
+    gui.Fill(rect, theme::kWell, theme::kRadius);
     for (const ResourceTypes resource : EnumValues<ResourceTypes>) {
-        const Rect cell = rect.Inset(10, 4).Column(static_cast<int>(resource), EnumCount<ResourceTypes>);
-        gui.IconText(cell, ResourceIcon(resource), ShortNumber(inventory.Amount(resource), 10'000),
-                     {.size = theme::kSmallText, .font = Font::Bold, .align = Align::Center});
+        Rect cell = rect.Inset(10, 4).Column(static_cast<int>(resource), EnumCount<ResourceTypes>);
+        gui.Sprite(cell.CutTop(kResourceIconSize).Centered(kResourceIconSize, kResourceIconSize),
+                   ResourceIcon(resource));
+        gui.Text(cell, std::to_string(inventory.Amount(resource)),
+                 {.size = theme::kSmallText, .font = Font::Bold, .align = Align::Center});
     }
 }
 

@@ -38,7 +38,8 @@ void DrawSlot(Gui& gui, const Rect& rect, int slot, BraceletController& bracelet
         return;
     }
     const Touch touch = TalismanSlot(gui, name, rect, bracelet.TalismanAt(slot),
-                                     {.color = slot < kEquippedTalismanSlots ? theme::kBrass.Lighter(0.3f) : Color(),
+                                     {.enabled = !bracelet.IsFrozen(),
+                                      .color = slot < kEquippedTalismanSlots ? theme::kBrass.Lighter(0.3f) : Color(),
                                       .drag = bracelet.CanDrag(slot) ? std::optional(slot) : std::nullopt});
     if (touch.dropped) bracelet.Move(*touch.dropped, slot);
     if (touch.tapped) bracelet.ShowTalismanInfo(slot);
@@ -61,7 +62,7 @@ void DrawBraceletPanel(Gui& gui, BraceletController& bracelet) {
     DrawRing(gui, ring, bracelet);
     for (int slot = 0; slot < kEquippedTalismanSlots; ++slot) DrawSlot(gui, RingSlot(ring, slot), slot, bracelet);
 
-    const std::string_view hint = bracelet.IsFrozen() ? "Talismans cannot be moved during a fight."
+    const std::string_view hint = bracelet.IsFrozen() ? "Talismans cannot be moved or looked at during a fight."
                                                       : "Drag a talisman onto the bracelet to wear it.";
     gui.Text(body.CutTop(kHintHeight), hint, {.size = 32, .color = theme::kQuiet, .align = Align::Center});
     const Rect carried = body.Centered(740, kCarriedHeight);

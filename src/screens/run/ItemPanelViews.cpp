@@ -32,13 +32,12 @@ std::string_view Title(const ItemPanel& panel) {
 // Dropping cannot be undone: it lies farthest from using, and the second tap of a double tap on a slot misses it.
 std::vector<Action> Actions(ItemPanel& panel, ComparePanel& compare, float age) {
     using enum ButtonStyle;
-    const bool comparable = compare.IsOffered() && compare.WornItem() != &panel.ShownItem();
     std::vector<Action> actions = {
         {"item.drop",
          panel.DropLabel(),
          {panel.CanDrop() && age > kDropDelay, Red},
          [&] { panel.DropButtonClicked(); }},
-        {"item.compare", comparable ? "Compare" : "", {compare.CanOpen(), Quiet}, [&] { compare.Open(); }},
+        {"item.compare", "Compare", {compare.CanOpen(), Quiet}, [&] { compare.Open(); }},
         {"item.offhand",
          panel.ShowsOffhandButton() ? "Off hand" : "",
          {panel.CanEquipOffhand(), Blue},
@@ -59,9 +58,14 @@ void DrawActions(Gui& gui, const Rect& row, std::vector<Action>& actions) {
     }
 }
 
-// The price, and why the item cannot be used.
+// Why the item cannot be used, or else why it cannot be thrown.
+std::string_view Refusal(const ItemPanel& panel) {
+    return panel.Refusal().empty() ? panel.DropRefusal() : panel.Refusal();
+}
+
+// The price, and a refusal.
 void DrawNote(Gui& gui, Rect rect, const ItemPanel& panel) {
-    const std::string_view refusal = panel.Refusal();
+    const std::string_view refusal = Refusal(panel);
     if (panel.Price() && !refusal.empty()) rect = rect.Centered(680, rect.h);
     if (const auto price = panel.Price()) {
         const Color fair = panel.Mode() == ItemModes::Sell ? theme::kGain : Color(0xffa000);
@@ -94,7 +98,7 @@ void DrawSide(Gui& gui, Rect rect, std::string_view heading, const Item* item, c
 void DrawItemPanel(Gui& gui, ItemPanel& panel, ComparePanel& compare) {
     const ItemCard card(panel.ShownItem(), panel.Texts());
     std::vector<Action> actions = Actions(panel, compare, gui.Age("item.opened"));
-    const bool hasNote = panel.Price() || !panel.Refusal().empty();
+    const bool hasNote = panel.Price() || !Refusal(panel).empty();
     const float actionsHeight = actions.empty() ? 0 : theme::kButtonHeight + theme::kMargin;
     const float bodyHeight =
         card.Height(gui, DialogBodyWidth(kWidth)) + (hasNote ? kNoteHeight + theme::kGap : 0) + actionsHeight;
@@ -111,7 +115,6 @@ void DrawItemPanel(Gui& gui, ItemPanel& panel, ComparePanel& compare) {
 
 void DrawComparePanel(Gui& gui, ComparePanel& compare, const ItemPanel& panel) {
     std::string text = compare.Text();
-    if (text.empty()) text = "The enchantments come to the same.";
     if (const auto lastBreak = text.rfind('\n'); lastBreak != std::string::npos) text.erase(lastBreak, 1);
     const TextStyle style{.size = 38, .align = Align::Center, .top = true};
     const float textHeight = gui.Measure(text, style, DialogBodyWidth(kWidth)).y;

@@ -50,6 +50,18 @@ void DrawEntry(Gui& gui, Rect row, const RewardList::Entry& entry) {
     gui.Text(row, entry.Label, style);
 }
 
+// The bonus label is the figure alone; its caption stands before it.
+void DrawBonus(Gui& gui, const Rect& line, int percent) {
+    constexpr std::string_view kCaption = "Swift victory bonus";
+    const std::string bonus = std::to_string(percent) + "%";
+    const TextStyle captionStyle{.size = 32, .color = theme::kQuiet};
+    const TextStyle bonusStyle{.size = 32, .color = percent > 0 ? theme::kGain : theme::kQuiet, .font = Font::Bold};
+    const float captionWidth = gui.Measure(kCaption, captionStyle).x + 2;
+    Rect both = line.Centered(captionWidth + theme::kGap + gui.Measure(bonus, bonusStyle).x + 2, line.h);
+    gui.Text(both.CutLeft(captionWidth, theme::kGap), kCaption, captionStyle);
+    gui.Text(both, bonus, bonusStyle);
+}
+
 struct PrizeTexts {
     std::string_view title;
     std::string name;
@@ -68,9 +80,7 @@ PrizeTexts Describe(const Prize& prize, const ItemPanel& itemPanel) {
     details.erase(details.find_last_not_of('\n') + 1);
     if (prize.item->Augmentation)
         details += "\n" + Colored(kAugmentationColor, "Augmentation: " + prize.item->Augmentation->Name);
-    return {prize.copies == 0 ? "Forged" : "Reward",
-            prize.copies > 1 ? texts.Name + " ×" + std::to_string(prize.copies) : texts.Name, details,
-            TierColor(prize.item->Tier)};
+    return {prize.copies == 0 ? "Forged" : "Reward", texts.Name, details, TierColor(prize.item->Tier)};
 }
 
 void DrawRays(Gui& gui, const Rect& rect, Color color) {
@@ -99,7 +109,7 @@ bool DrawShowcase(Gui& gui, const Rect& rect, const Prize& prize, Color color) {
     const Rect picture = rect.Centered(kPictureSize, kPictureSize);
     if (prize.talent) DrawTalentTile(gui, picture.Inset(16), *prize.talent);
     if (prize.talisman) gui.Sprite(picture, prize.talisman->sprite);
-    return prize.item && ItemSlot(gui, "reward.item", picture, prize.item.get());
+    return prize.item && ItemSlot(gui, "reward.item", picture, prize.item.get(), {.count = prize.copies});
 }
 
 void DrawPrizeButtons(Gui& gui, const Rect& row, Rewards& rewards) {
@@ -129,8 +139,7 @@ void DrawRewardList(Gui& gui, Rewards& rewards) {
     const DialogView dialog = RewardDialog(gui, rewards, "Rewards", 820, entriesHeight + kLineHeight + kFooterHeight);
     Rect body = dialog.body;
     for (const RewardList::Entry& entry : list->Entries) DrawEntry(gui, body.CutTop(kEntryHeight, 8), entry);
-    gui.Text(body.CutTop(kLineHeight), "Swift victory bonus: " + std::to_string(list->BonusPercent) + "%",
-             {.size = 32, .color = list->BonusPercent > 0 ? theme::kGain : theme::kQuiet, .align = Align::Center});
+    DrawBonus(gui, body.CutTop(kLineHeight), list->BonusPercent);
 
     const Rect button = body.BottomPart(theme::kButtonHeight).Centered(kLoneButtonWidth, theme::kButtonHeight);
     if (gui.Button("rewards.ok", button, "OK", {.style = ButtonStyle::Green})) rewards.CloseRewardsScreen();

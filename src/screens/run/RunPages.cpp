@@ -18,7 +18,7 @@ constexpr float kLogLineGap = 8;
 
 void DrawPotionButton(Gui& gui, const Rect& rect, HealingPotion& potion) {
     const bool tapped = gui.Button(
-        "fight.potion", rect, fmt::format("+{}", potion.Value()),
+        "fight.potion", rect, fmt::to_string(potion.Value()),
         {.enabled = potion.CanUse(), .style = ButtonStyle::Quiet, .icon = "ui/healing_potion", .stacked = true});
     if (potion.Cooldown() > 0) {
         gui.Cooldown(rect.Inset(8), static_cast<float>(potion.Cooldown()) / HealingPotion::potionCooldownMax);
