@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "screens/MessageDialog.h"
+#include "screens/PlainLooks.h"
 
 namespace ninefold {
 namespace {
@@ -26,6 +27,7 @@ Game::Game(const Catalogue& catalogue, const Platform& platform, const Config& c
                     NINEFOLD_VERSION,
                     previewFigure_} {
     state_.random.Seed(wallClock_.LocalNow().ticks.count());  // for a continued run; a new one has its own seed
+    gui_.UseStandIns(kPlainLooks);
 }
 
 void Game::Frame(const Input& input, Duration elapsed) {

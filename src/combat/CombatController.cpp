@@ -106,7 +106,7 @@ bool CombatController::CanTalentBeUsed(const Talent& talent) const {
 }
 
 bool CombatController::CanTalentBeUsedWithCurrentWeapon(const Talent& talent) const {
-    return SuitsWeapon(talent, hero.worn.MainHand()->WeapType);
+    return SuitsWeapon(talent, hero.worn.MainHandType());
 }
 
 int CombatController::GetManaCost(const Talent& talent) const {

@@ -29,7 +29,7 @@ void CountKill(CombatController& combat, const Enemy& enemy) {
     run.EnemiesKilled = SaturatingAdd(run.EnemiesKilled, 1);
     events.AchievementValueUnlock.Emit(AchievementTypes::EnemiesKilled,
                                        SaturatingAdd(combat.game.EnemiesKilled, run.EnemiesKilled));
-    if (const WeaponTypes weapon = combat.hero.worn.MainHand()->WeapType; weapon != WeaponTypes::None)
+    if (const WeaponTypes weapon = combat.hero.worn.MainHandType(); weapon != WeaponTypes::None)
         events.AchievementIncrement.Emit(kWeaponKills[IndexOf(weapon)], 1);
     combat.listener.IncreaseProgressOfEquippedTalismans();
 }

@@ -27,6 +27,7 @@ const Enchantment* MainHandEnchantment(const CombatController& combat, Enchantme
 }
 
 int WeaponSpeedOf(const Equipment& worn) {
+    if (!worn.MainHand()) return 0;  // only a run continued from elsewhere can leave the hero unarmed
     WeaponSpeed speed = worn.MainHand()->Speed;
     if (worn.Offhand() && worn.Offhand()->Type == ItemType::MainHand) speed = std::min(speed, worn.Offhand()->Speed);
     return static_cast<int>(speed) + (worn.Find(EquipmentSlots::Offhand, EnchantmentTypes::cube_of_secrets) ? 1 : 0);

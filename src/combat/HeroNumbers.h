@@ -22,10 +22,14 @@ inline Talent& GetTalent(const CombatController& combat, TalentNames name) {
 const Talent* RollPrimaryChance(CombatController& combat, TalentNames name);
 const Talent* RollSecondaryChance(CombatController& combat, TalentNames name);
 
-// The fixed enchantments of one type in the hero's hands, the main hand's first.
+inline constexpr std::array kHands = {EquipmentSlots::MainHand, EquipmentSlots::Offhand};
+
+// The fixed enchantments of one type in the hero's hands, the main hand's first: one at most from each hand.
 class HeldEnchantments {
 public:
-    void Add(const Enchantment& enchantment) { found_[count_++] = &enchantment; }
+    void Add(const Enchantment& enchantment) {
+        if (count_ < std::ssize(found_)) found_[count_++] = &enchantment;
+    }
 
     explicit operator bool() const { return count_ > 0; }
     const Enchantment& First() const { return *found_.front(); }
@@ -34,16 +38,14 @@ public:
     auto end() const { return found_.begin() + count_; }
 
 private:
-    std::array<const Enchantment*, 2> found_{};
+    std::array<const Enchantment*, kHands.size()> found_{};
     int count_ = 0;
 };
-
-inline constexpr std::array kHands = {EquipmentSlots::MainHand, EquipmentSlots::Offhand};
 
 HeldEnchantments GetEnchantmentFromMainOrOffhand(const CombatController& combat, EnchantmentTypes type);
 const Enchantment* MainHandEnchantment(const CombatController& combat, EnchantmentTypes type);
 
-// Weapon attacks in a turn.
+// Weapon attacks in a turn: none without a weapon, so that no attack needs to ask for one.
 int WeaponSpeedOf(const Equipment& worn);
 // Between the unit's least and greatest damage, both included.
 int RollDamage(Random& random, const Unit& unit);

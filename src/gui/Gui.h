@@ -63,9 +63,11 @@ public:
     // For how many seconds this name has been asked about in every frame.
     float Age(std::string_view name);
 
-    // The last frame, for tests: what can be touched, what can be read, and what is wrong with the layout.
+    // The last frame, for tests: what can be touched, what can be read, what was drawn, and what is wrong with the
+    // layout.
     const std::vector<Control>& Controls() const { return controls_; }
     std::vector<std::string> Texts() const;
+    const DrawList& Drawn() const { return frame_; }
     std::vector<std::string> Audit() const;
 
     // A control was tapped, outside a silenced scope.

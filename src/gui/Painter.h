@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +14,12 @@
 #include "platform/Canvas.h"
 
 namespace ninefold {
+
+// What a name in the folder that has no drawing is drawn as: files made elsewhere name looks that we do not have.
+struct StandIn {
+    std::string_view folder;  // "hero" for the names "hero/..."
+    std::string_view drawing;
+};
 
 // Builds one frame's draw list, back to front. An empty sprite name draws nothing.
 class Painter {
@@ -71,7 +79,8 @@ public:
     // Takes the height it needs off the top of `area`.
     void Paragraph(Rect& area, std::string_view text, const TextStyle& style = {}, float gap = theme::kGap);
 
-    // Null, and reported, when there is none.
+    void UseStandIns(std::span<const StandIn> standIns);
+    // Null, and reported, when there is neither the drawing nor a stand-in for its folder.
     const Drawing* FindDrawing(std::string_view sprite);
     // What the drawing paints, about its origin.
     Rect SpriteBounds(std::string_view sprite);
@@ -117,6 +126,7 @@ private:
     const TextLayout& Layout(std::string_view text, const TextStyle& style, Vec2 box);
 
     Canvas& canvas_;
+    std::map<std::string, std::string, std::less<>> standIns_;  // by folder
     // Layouts used in this frame and in the last; older ones are dropped.
     std::unordered_map<std::uint64_t, TextLayout> layouts_;
     std::unordered_map<std::uint64_t, TextLayout> oldLayouts_;

@@ -7,11 +7,18 @@ constexpr float kGlowBlur = 14;
 
 }  // namespace
 
+void Painter::UseStandIns(std::span<const StandIn> standIns) {
+    for (const StandIn& standIn : standIns) standIns_.insert_or_assign(std::string(standIn.folder), standIn.drawing);
+}
+
 const Drawing* Painter::FindDrawing(std::string_view sprite) {
     if (sprite.empty()) return nullptr;
-    const Drawing* drawing = canvas_.FindDrawing(sprite);
-    if (!drawing) Report("missing picture: " + std::string(sprite));
-    return drawing;
+    if (const Drawing* drawing = canvas_.FindDrawing(sprite)) return drawing;
+    if (const auto standIn = standIns_.find(sprite.substr(0, sprite.find('/'))); standIn != standIns_.end()) {
+        if (const Drawing* drawing = canvas_.FindDrawing(standIn->second)) return drawing;
+    }
+    Report("missing picture: " + std::string(sprite));
+    return nullptr;
 }
 
 Rect Painter::SpriteBounds(std::string_view sprite) {

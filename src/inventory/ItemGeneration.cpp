@@ -41,7 +41,8 @@ void RollEnchantments(Item& item, int count, const RunContext& run) {
 }  // namespace
 
 ItemTiers GetItemTier(const RunContext& run) {
-    return static_cast<ItemTiers>(GetRouletteValues(run.game.random, tierChances.at(run.statistics.CurrentLevel)));
+    return static_cast<ItemTiers>(
+        GetRouletteValues(run.game.random, AtRunLevel(tierChances, run.statistics.CurrentLevel)));
 }
 
 std::vector<const ItemBase*> UnlockedItemsOfTier(ItemTiers tier, const RunContext& run) {

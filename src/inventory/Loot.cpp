@@ -66,6 +66,11 @@ ItemPtr CreateRewardItem(const ItemBase* base, int numberOfEnch, const RunContex
     return item;
 }
 
+// A boss gives the tier of its stage's number: I to V, and VI to X for the secret stages.
+static_assert(EnumCount<Stages> == EnumCount<ItemTiers> && static_cast<int>(Stages::I) == 0 &&
+              static_cast<int>(ItemTiers::I) == 0 &&
+              static_cast<int>(Stages::SecretI) == static_cast<int>(ItemTiers::VI));
+
 ItemPtr RollRoomItem(RoomTypes roomType, Stages stage, const RunContext& run) {
     // A boss's item deliberately takes the tier draw too.
     const ItemTiers rolled = GetItemTier(run);

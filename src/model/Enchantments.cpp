@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Chances.h"
+#include "model/RunStatistics.h"
 
 namespace ninefold::Enchantments {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::array kLightArmorTypes = {Dexterity, Critical_Chance, critical_da
 constexpr std::array kClothArmorTypes = {Intellect, mana, ability_power, mana_regen, mana_per_kill};
 
 constexpr std::array numberOfEnchantmentChances = {65, 20, 10, 5};
-constexpr std::array<std::array<int, 5>, 5> kLevelChancesByRunLevel = {{
+constexpr std::array<std::array<int, 5>, kLastLevel + 1> kLevelChancesByRunLevel = {{
     {78, 16, 4, 2, 0},
     {62, 26, 8, 4, 1},
     {44, 36, 12, 6, 2},
@@ -33,7 +34,7 @@ std::span<const EnchantmentTypes> TypesOf(ArmorTypes armorType) {
 }
 
 Enchantment Roll(std::span<const EnchantmentTypes> types, int runLevel, Random& random) {
-    const int level = 1 + GetRouletteValues(random, kLevelChancesByRunLevel.at(runLevel));
+    const int level = 1 + GetRouletteValues(random, AtRunLevel(kLevelChancesByRunLevel, runLevel));
     return {level, random.Pick(types)};
 }
 
@@ -45,8 +46,9 @@ void AddEnchantment(Item& item, int count, int runLevel, Random& random) {
     }
     if (count == kRollCount) count = GetRouletteValues(random, numberOfEnchantmentChances);
     for (int i = 0; i < count; ++i) item.Enchantments.push_back(Roll(kNormalEnchantmentTypes, runLevel, random));
-    for (std::size_t i = 0; i < item.baseEnchantsTypes.size(); ++i) {
-        item.baseEnchantments.push_back(Fixed(item.baseEnchantsTypes[i], item.baseEnchantsLevels.at(i), random));
+    // The content check and the item reader give every type its level, so the shorter list is only a guard.
+    for (std::size_t i = 0; i < std::min(item.baseEnchantsTypes.size(), item.baseEnchantsLevels.size()); ++i) {
+        item.baseEnchantments.push_back(Fixed(item.baseEnchantsTypes[i], item.baseEnchantsLevels[i], random));
     }
 }
 

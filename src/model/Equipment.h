@@ -30,6 +30,8 @@ struct Equipment : EnumArray<EquipmentSlots, ItemPtr> {
     const ItemPtr& Offhand() const { return (*this)[EquipmentSlots::Offhand]; }
     const ItemPtr& Ring() const { return (*this)[EquipmentSlots::Ring]; }
     const ItemPtr& Necklace() const { return (*this)[EquipmentSlots::Necklace]; }
+    // None with the main hand empty.
+    WeaponTypes MainHandType() const { return MainHand() ? MainHand()->WeapType : WeaponTypes::None; }
 
     // The fixed enchantment of the type on the slot's item, or null.
     const Enchantment* Find(EquipmentSlots slot, EnchantmentTypes type) const {

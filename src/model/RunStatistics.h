@@ -1,8 +1,18 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 namespace ninefold {
 
 inline constexpr int kLastLevel = 4;
+
+// A table's row for the run's level. The level stays within 0 .. kLastLevel, a continued run's too; holding it there
+// keeps a fault elsewhere from stopping the game in the middle of a roll.
+template <class Row>
+const Row& AtRunLevel(const std::array<Row, kLastLevel + 1>& table, int level) {
+    return table[std::clamp(level, 0, kLastLevel)];
+}
 
 // Where the run stands and what it has achieved.
 struct RunStatistics {

@@ -48,7 +48,9 @@ void UnitDescription::ShowUnitInfoPanel(const Unit& unit) {
         .Intellect = Decimal(unit.Intellect.Value()),
         .Health = unit.CurrentHealth(),
         .MaxHealth = unit.MaxHealth(),
-        .DamageAttribute = enemy ? enemy->DamageAttribute : run_.hero.worn.MainHand()->DamageAttribute,
+        .DamageAttribute = enemy                       ? enemy->DamageAttribute
+                           : run_.hero.worn.MainHand() ? run_.hero.worn.MainHand()->DamageAttribute
+                                                       : DamageAttributes::Physical,
         .Buffs = DescribeBuffs(unit),
         .Defences = DescribeDefences(unit),
     };

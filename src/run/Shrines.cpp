@@ -10,17 +10,20 @@ namespace ninefold {
 
 void Shrines::CreateShrinesForRooms() {
     currentLevelShrines_.resize(map_.Map().GetShrineRooms().size());
-    for (Shrine& shrine : currentLevelShrines_) shrine = run_.game.random.Pick(run_.game.catalogue.BaseShrines);
+    for (std::optional<Shrine>& shrine : currentLevelShrines_)
+        shrine = run_.game.random.Pick(run_.game.catalogue.BaseShrines);
 }
 
-void Shrines::LoadShrinesForRooms(std::vector<Shrine> shrines) {
+void Shrines::LoadShrinesForRooms(std::vector<std::optional<Shrine>> shrines) {
     currentLevelShrines_ = std::move(shrines);
-    currentLevelShrines_.resize(map_.Map().GetShrineRooms().size(), run_.game.catalogue.BaseShrines.front());
+    currentLevelShrines_.resize(map_.Map().GetShrineRooms().size());
 }
 
 void Shrines::OnShrineEnter(Cell room) {
     const std::vector<Cell> rooms = map_.Map().GetShrineRooms();
-    currentShrine_ = currentLevelShrines_.at(std::ranges::find(rooms, room) - rooms.begin());
+    const std::optional<Shrine>& shrine = currentLevelShrines_.at(std::ranges::find(rooms, room) - rooms.begin());
+    if (!shrine) return;  // the room stands empty
+    currentShrine_ = *shrine;
     prayed_ = false;
     run_.panels.Open(RunPanels::Shrine);
 }

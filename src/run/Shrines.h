@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/Shrine.h"
@@ -15,10 +16,10 @@ public:
     Shrines(const RoomContext& run, MapController& map, RunEffects& effects)
         : run_(run), map_(map), effects_(effects) {}
 
-    // One shrine for each of LevelMap::GetShrineRooms, in that order.
+    // One shrine for each of LevelMap::GetShrineRooms, in that order. A continued run may have a room without one.
     void CreateShrinesForRooms();
-    void LoadShrinesForRooms(std::vector<Shrine> shrines);
-    const std::vector<Shrine>& CurrentLevelShrines() const { return currentLevelShrines_; }
+    void LoadShrinesForRooms(std::vector<std::optional<Shrine>> shrines);
+    const std::vector<std::optional<Shrine>>& CurrentLevelShrines() const { return currentLevelShrines_; }
 
     void OnShrineEnter(Cell room);
     const Shrine& CurrentShrine() const { return currentShrine_; }
@@ -36,7 +37,7 @@ private:
     RoomContext run_;
     MapController& map_;
     RunEffects& effects_;
-    std::vector<Shrine> currentLevelShrines_;
+    std::vector<std::optional<Shrine>> currentLevelShrines_;
     Shrine currentShrine_;
     bool prayed_ = false;
 };

@@ -4,11 +4,11 @@
 #include "model/Palette.h"
 #include "screens/ItemSlot.h"
 #include "screens/MoteLooks.h"
+#include "screens/PlainLooks.h"
 
 namespace ninefold {
 namespace {
 
-constexpr const char* kPlainLook = "hero/leather_tunic";
 constexpr float kMoveRate = 26;
 constexpr float kWeaponMotesPerSecond = 9;
 constexpr float kOffhandTilt = 58;  // out from behind the weapon
@@ -100,7 +100,8 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
 
     if (alive) DrawBraceletGlow(gui, particles_, feet, look, scale);
     const ItemPtr& armor = look.worn.Armor();
-    const RigPoints points = DrawRig(gui, armor ? "hero/" + armor->SpriteCategory : kPlainLook, feet, pose);
+    const RigPoints points =
+        DrawRig(gui, armor ? "hero/" + armor->SpriteCategory : std::string(kPlainHero), feet, pose);
     for (std::size_t i = 0; alive && i < held.size(); ++i) {
         const Rect shape = gui.SpriteBounds(held[i]->OnPlayerSprite);
         const Vec2 onBlade =

@@ -48,6 +48,8 @@ void Achievements::Advance(AchievementTypes type, Change change, int value) {
 }
 
 std::string DescribeAchievement(const Achievement& achievement, int level) {
+    // One without thresholds is done from the start, at level 0; the content check allows none such.
+    if (achievement.UnlockValues.empty()) return achievement.Description;
     return Replaced(achievement.Description, "<i>", std::to_string(achievement.UnlockValues[level - 1]));
 }
 

@@ -8,6 +8,15 @@
 #include "model/Text.h"
 
 namespace ninefold {
+namespace {
+
+// The panels that the hub's own buttons open; the run's start leads on from NewGame through its buttons.
+constexpr std::array kHubPanels = {TownPanels::Blacksmith, TownPanels::HuntersTent, TownPanels::MagesGuild,
+                                   TownPanels::Mystic,     TownPanels::Monument,    TownPanels::TownHall,
+                                   TownPanels::Cosmetics,  TownPanels::Collection,  TownPanels::Bracelet,
+                                   TownPanels::Settings,   TownPanels::NewGame};
+
+}  // namespace
 
 TownController::TownController(MainGameController& game, Scheduler& clock, const WallClock& wallClock)
     : game_(game),
@@ -17,7 +26,7 @@ TownController::TownController(MainGameController& game, Scheduler& clock, const
 
 bool TownController::CanOpen(TownPanels panel) const {
     if (panel == TownPanels::Monument && !isSignedIn()) return false;
-    return currentPanel_ == TownPanels::None && panel <= TownPanels::NewGame;
+    return currentPanel_ == TownPanels::None && std::ranges::find(kHubPanels, panel) != kHubPanels.end();
 }
 
 void TownController::Open(TownPanels panel) {

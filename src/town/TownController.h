@@ -27,7 +27,7 @@ public:
 
     // Panels are modal: one at a time.
     TownPanels CurrentPanel() const { return currentPanel_; }
-    // Any panel up to NewGame; those after it are reached through their buttons.
+    // A panel of the hub's own buttons; those of the run's start are reached through their buttons.
     bool CanOpen(TownPanels panel) const;
     void Open(TownPanels panel);
     void ClosePanel();

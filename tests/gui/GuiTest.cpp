@@ -193,5 +193,21 @@ TEST_F(GuiTest, OtherPeoplesWordsAreNotReadAsTags) {
     EXPECT_THAT(gui.Texts(), ElementsAre("ab", words));
 }
 
+TEST_F(GuiTest, AMissingDrawingTakesTheStandInOfItsFolder) {
+    canvas.drawings["hero/plain"] = {};
+    const std::array<StandIn, 2> standIns{{{"hero", "hero/plain"}, {"hats", "hats/plain"}}};
+    gui.UseStandIns(standIns);
+    const Drawing* found[3];
+    Show([&] {
+        found[0] = gui.FindDrawing("hero/chain");
+        found[1] = gui.FindDrawing("heroes/chain");
+        found[2] = gui.FindDrawing("hats/crown");
+    });
+    EXPECT_EQ(found[0], &canvas.drawings["hero/plain"]);
+    EXPECT_EQ(found[1], nullptr);
+    EXPECT_EQ(found[2], nullptr) << "its stand-in is missing too";
+    EXPECT_THAT(gui.Audit(), ElementsAre("missing picture: hats/crown", "missing picture: heroes/chain"));
+}
+
 }  // namespace
 }  // namespace ninefold

@@ -67,7 +67,7 @@ TEST_F(Rooms, ASecretPaysOnceAndIsGoneWithTheNextRoom) {
 TEST_F(Rooms, AShrineWaitsUntilOnePrayerWhichAlsoCurses) {
     Enter(RoomTypes::Shrine);
     run->shrines.CloseShrinePanel();
-    run->shrines.LoadShrinesForRooms({{.Type = ShrineTypes::Healing}});
+    run->shrines.LoadShrinesForRooms({Shrine{.Type = ShrineTypes::Healing}});
     run->hero.worn.Armor()->SpecialType = SpecialItemTypes::Cursed;
     run->combat.player.SetCurrentHealth(1);
 

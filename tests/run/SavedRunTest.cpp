@@ -1,8 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "combat/Attack.h"
+#include "combat/Deaths.h"
 #include "model/Consumables.h"
 #include "run/RunRig.h"
+#include "run/snapshot/MapJson.h"
 #include "run/snapshot/RunSnapshot.h"
 #include "state/Samples.h"
 
@@ -50,7 +54,7 @@ TEST_F(SavedRun, ComesBackWithItsReferencesGainsAndFullHealth) {
 TEST_F(SavedRun, KeepsTheGainsOfAShrineAndOfSoulbane) {
     Enter(RoomTypes::Shrine);
     run->shrines.CloseShrinePanel();
-    run->shrines.LoadShrinesForRooms({{.Type = ShrineTypes::Abilities}});
+    run->shrines.LoadShrinesForRooms({Shrine{.Type = ShrineTypes::Abilities}});
     run->rooms.RoomClicked({});
     run->shrines.PrayAtShrine();
     run->shrines.CloseShrinePanel();
@@ -211,6 +215,70 @@ TEST_F(SavedRun, ThatMakesNoRunIsSetAside) {
         EXPECT_FALSE(files.Exists("run.dat"));
         EXPECT_EQ(files.contents.size(), 1U);
     }
+}
+
+TEST_F(SavedRun, WithEmptyWornTextsGoesOnWithTheSlotsEmptyAndNoAttacks) {
+    GameSaveData data = run->saves.TakeSnapshot().Encode();
+    data.ItemMainHandJson = data.ItemArmorJson = "";
+    game.saves.SaveRun(data);
+    Resume();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->hero.worn.MainHand(), nullptr);
+    EXPECT_EQ(run->hero.worn.Armor(), nullptr);
+
+    Enter(RoomTypes::Normal);
+    CombatController& combat = run->combat;
+    EXPECT_FALSE(combat.CanAttack());
+    EXPECT_FALSE(
+        combat.CanTalentBeUsedWithCurrentWeapon(run->hero.talents.GetTalentWithName(TalentNames::double_arrow)));
+    run->unitDescription.ShowUnitInfoPanel(combat.player);
+    run->panels.Close(RunPanels::UnitDescription);
+    for (Enemy* enemy : combat.GetEnemies()) KillUnit(combat, *enemy);
+    run->clock.RunUntilIdle();
+    EXPECT_FALSE(combat.InCombat);
+
+    TakeEverything();
+    run->inventory.EquipItem(std::make_shared<Item>(Item::Equipable(catalogue.itemBases[0])), false);
+    Enter(RoomTypes::Normal);
+    EXPECT_TRUE(combat.CanAttack());
+}
+
+TEST_F(SavedRun, AnEmptyShrineTextIsARoomWithoutAShrine) {
+    LevelMap map;
+    map.Place({.Type = RoomTypes::Shrine, .Visible = true, .Position = {0, 0}});
+    map.Place({.Type = RoomTypes::Shrine, .Visible = true, .Position = {1, 0}});
+    run->map.LoadMap(map);
+    GameSaveData data = run->saves.TakeSnapshot().Encode();
+    data.shrinesJson = {"", ShrineToJson(catalogue.BaseShrines.back())};
+    game.saves.SaveRun(data);
+    Resume();
+
+    ASSERT_NE(run, nullptr);
+    const auto& shrines = run->shrines.CurrentLevelShrines();
+    ASSERT_EQ(shrines.size(), 2U);
+    EXPECT_FALSE(shrines[0]) << "not the first of the catalogue";
+    run->rooms.RoomClicked({0, 0});
+    EXPECT_TRUE(run->panels.Empty());
+    run->rooms.RoomClicked({1, 0});
+    EXPECT_TRUE(run->panels.IsTop(RunPanels::Shrine));
+    EXPECT_EQ(run->shrines.CurrentShrine().Name, catalogue.BaseShrines.back().Name);
+    EXPECT_EQ(run->saves.TakeSnapshot().Encode().shrinesJson, data.shrinesJson);
+}
+
+TEST(SavedPlayer, StatsThatAreNotFiniteAreStoredAsTheNearestNumbers) {
+    SavedPlayerData hero;
+    hero.stats[0] = INFINITY;
+    hero.stats[1] = -INFINITY;
+    hero.stats[2] = NAN;
+    const std::string json = hero.ToJson();
+    EXPECT_EQ(json.find("inf"), std::string::npos);
+    EXPECT_EQ(json.find("nan"), std::string::npos);
+    const auto back = SavedPlayerData::FromJson(json);
+    ASSERT_TRUE(back);
+    const auto huge = SavedPlayerData::FromJson(R"({"Strength":1e30,"Dexterity":-1e30,"Intellect":7})").value();
+    EXPECT_EQ(back->stats[0], huge.stats[0]);
+    EXPECT_EQ(back->stats[1], huge.stats[1]);
+    EXPECT_EQ(back->stats[2], 0);
 }
 
 TEST_F(SavedRun, ValuesOutOfRangeAreBroughtInAndUnknownNamesSkipped) {

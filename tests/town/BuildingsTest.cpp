@@ -119,6 +119,9 @@ TEST_F(Town, TheHallsTexts) {
     EXPECT_THAT(hall.RowOf(goal), FieldsAre("Kill 50", "20/50", 0.4f, "glory"));
     game.AchievementsLevelsUnlocked[0] = 3;
     EXPECT_THAT(hall.RowOf(goal), FieldsAre("Kill 100", "Finished", 1.0f, "glory"));
+    game.AchievementsLevelsUnlocked[0] = 0;
+    EXPECT_THAT(hall.RowOf({.Description = "Be there <i>"}), FieldsAre("Be there <i>", "Finished", 1.0f, ""))
+        << "one without thresholds is done from the start";
 }
 
 TEST_F(Town, PagesStopAtTheEndsButTheCollectionTurnsRound) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace ninefold {
 namespace {
@@ -40,6 +42,9 @@ void JsonWriter::Value(int value) {
 }
 
 void JsonWriter::Value(float value) {
+    // JSON has no infinity and no NaN, and one of them would make the whole run unreadable.
+    if (std::isnan(value)) value = 0;
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
     const std::size_t start = text_.size();
     AppendNumber(text_, value);
     if (text_.find_first_of(".e", start) == std::string::npos) text_ += ".0";

@@ -90,11 +90,13 @@ std::optional<LevelMap> LoadMap(const nrbf::TextGrid& grid) {
     return map;
 }
 
-std::string ShrineToJson(const Shrine& shrine) {
-    return JsonWriter::Write(SavedShrineData{shrine, AssetReference::To(AssetKinds::ShrineIcon, shrine.ID)});
+std::string ShrineToJson(const std::optional<Shrine>& shrine) {
+    if (!shrine) return {};
+    return JsonWriter::Write(SavedShrineData{*shrine, AssetReference::To(AssetKinds::ShrineIcon, shrine->ID)});
 }
 
-Shrine LoadShrine(const std::string& json, const Catalogue& catalogue) {
+std::optional<Shrine> LoadShrine(const std::string& json, const Catalogue& catalogue) {
+    if (json.empty()) return std::nullopt;
     auto stored = JsonReader::Read<SavedShrineData>(json);
     if (!stored) return catalogue.BaseShrines.front();
     Shrine& shrine = stored->shrine;

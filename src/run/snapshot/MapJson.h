@@ -16,8 +16,9 @@ nrbf::TextGrid MapToJson(const LevelMap& map);
 // Nothing for a grid of another size, or one with a damaged room or no visible room.
 std::optional<LevelMap> LoadMap(const nrbf::TextGrid& grid);
 
-std::string ShrineToJson(const Shrine& shrine);
+// No shrine is written as an empty text, and read from one.
+std::string ShrineToJson(const std::optional<Shrine>& shrine);
 // A damaged text gives the first shrine of the catalogue.
-Shrine LoadShrine(const std::string& json, const Catalogue& catalogue);
+std::optional<Shrine> LoadShrine(const std::string& json, const Catalogue& catalogue);
 
 }  // namespace ninefold

@@ -88,11 +88,19 @@ void LoadItems(const std::vector<std::string>& texts, std::span<ItemPtr> slots, 
     for (std::size_t i = 0; i < std::min(texts.size(), slots.size()); ++i) slots[i] = LoadItem(texts[i], catalogue);
 }
 
-Equipment LoadWornItems(const GameSaveData& data, const Catalogue& catalogue) {
+// An empty text is an empty slot. A weapon or an armour that is there but unreadable, or of another kind, spoils
+// the run; a ring, say, is dropped.
+std::optional<Equipment> LoadWornItems(const GameSaveData& data, const Catalogue& catalogue) {
     Equipment worn;
     for (const EquipmentSlots slot : EnumValues<EquipmentSlots>) {
-        ItemPtr item = LoadItem(data.*kWornMembers[slot], catalogue);
-        if (item && Fits(*item, slot)) worn[slot] = std::move(item);
+        const std::string& json = data.*kWornMembers[slot];
+        if (json.empty()) continue;
+        ItemPtr item = LoadItem(json, catalogue);
+        if (item && Fits(*item, slot)) {
+            worn[slot] = std::move(item);
+        } else if (slot == EquipmentSlots::MainHand || slot == EquipmentSlots::Armor) {
+            return std::nullopt;
+        }
     }
     return worn;
 }
@@ -126,14 +134,14 @@ GameSaveData RunSnapshot::Encode() const {
 }
 
 std::optional<RunSnapshot> RunSnapshot::Decode(const GameSaveData& data, const Catalogue& catalogue) {
-    const Equipment worn = LoadWornItems(data, catalogue);
+    const auto worn = LoadWornItems(data, catalogue);
     const Level* level = FindLevel(data.CurrentLevel, catalogue);
     auto map = LoadMap(data.roomsJson);
     const auto playerData = SavedPlayerData::FromJson(data.SavedPlayerDataJson);
-    if (!worn.MainHand() || !worn.Armor() || !level || !map || !playerData) return std::nullopt;
+    if (!worn || !level || !map || !playerData) return std::nullopt;
 
     RunSnapshot run{
-        .worn = worn,
+        .worn = *worn,
         .map = std::move(*map),
         .level = level->IDName,
         .talents = ReadEach<SavedTalentData>(data.UnlockedTalentsJson),

@@ -54,7 +54,7 @@ struct RunSnapshot {
     RunStatistics statistics;
     LevelMap map;
     IDNames level = IDNames::Caves;
-    std::vector<Shrine> shrines;
+    std::vector<std::optional<Shrine>> shrines;  // one for each shrine room
     std::vector<SavedTalentData> talents;
     std::vector<SavedRunEffectData> effects;
     SavedPlayerData playerData;

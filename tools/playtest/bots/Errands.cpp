@@ -155,7 +155,8 @@ bool Errands::HasBusinessIn(const Room& room) const {
         case RoomTypes::Shrine: {
             const std::vector<Cell> cells = scene_.map.Map().GetShrineRooms();
             const auto index = std::ranges::find(cells, room.Position) - cells.begin();
-            return WantsToPray(scene_.shrines.CurrentLevelShrines().at(index));
+            const std::optional<Shrine>& shrine = scene_.shrines.CurrentLevelShrines().at(index);
+            return shrine && WantsToPray(*shrine);
         }
         default: return false;
     }
