@@ -91,10 +91,12 @@ void DrawEntries(Gui& gui, Rect& area, std::string_view heading, const Entries& 
 }  // namespace
 
 void DrawUnitDescription(Gui& gui, UnitDescription& description) {
+    const auto silent = gui.Silenced();  // it closes without a click
     const UnitInfo& info = description.Info();
     const float height = 2 * (kBarHeight + theme::kGap) + kAttributesHeight + DefencesHeight(info) +
                          EntriesHeight(gui, info.Talents) + EntriesHeight(gui, info.Buffs);
-    const DialogView dialog = gui.Dialog("unit", {.title = info.Name, .width = kWidth, .height = DialogHeight(height)});
+    const DialogView dialog =
+        gui.Dialog("unit", {.title = info.Name, .width = kWidth, .height = DialogHeight(height)});
     const ScrollView view = gui.Scroll("unit.list", dialog.body, height);
     Rect area = view.content;
     DrawVitals(gui, area, info);
