@@ -107,10 +107,10 @@ std::string WeaponNeed(const Talent& talent, const RunContext& run) {
         if (weapon == WeaponTypes::None || !SuitsWeapon(talent, weapon)) continue;
         std::string name(NameOf(weapon));
         name.front() = static_cast<char>(std::tolower(name.front()));
-        weapons.push_back("a " + name);
+        weapons.push_back(name);
     }
     if (weapons.empty()) return "Needs another weapon";
-    std::string text = "Needs " + weapons.front();
+    std::string text = "Needs a " + weapons.front();
     for (std::size_t i = 1; i < weapons.size(); ++i) text += (i + 1 == weapons.size() ? " or " : ", ") + weapons[i];
     return text;
 }

@@ -65,7 +65,7 @@ TEST_F(TextsTest, ATalentOfAnotherWeaponNamesTheWeaponItNeeds) {
         std::string expected;
     } kCases[] = {
         {TalentTypes::BOW, UsageTypes::ATTACKING, WeaponTypes::Sword, "Needs a bow"},
-        {TalentTypes::DAGGER, UsageTypes::ATTACKING, WeaponTypes::Staff, "Needs a sword, a dagger or a polearm"},
+        {TalentTypes::DAGGER, UsageTypes::ATTACKING, WeaponTypes::Staff, "Needs a sword, dagger or polearm"},
         {TalentTypes::DAGGER, UsageTypes::ATTACKING, WeaponTypes::Polearm, ""},
         {TalentTypes::BOW, UsageTypes::BUFF, WeaponTypes::Dagger, ""},
     };

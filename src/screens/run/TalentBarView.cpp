@@ -14,6 +14,7 @@ constexpr int kTightColumns = 8;
 constexpr int kFewestRows = 2;
 constexpr float kSlotGap = 12;
 constexpr float kDescriptionHeight = 200;
+constexpr float kStatusWidth = 310;
 
 constexpr Rgb normalManaColor{0x9ccbff};
 constexpr Rgb reducedManaColor{0x7fd66b};
@@ -94,9 +95,15 @@ void DrawDescription(Gui& gui, Rect rect, const TalentBar& bar, const RunContext
         return;
     }
     Rect header = rect.CutTop(56);
-    gui.Text(header.CutRight(310), Status(*talent, bar, run),
-             {.size = theme::kSmallText, .color = theme::kQuiet, .align = Align::Right});
-    gui.Text(header, talent->Name, {.size = theme::kHeadingText, .color = theme::kGold, .font = Font::Title});
+    const std::string status = Status(*talent, bar, run);
+    const TextStyle statusStyle{.size = theme::kSmallText, .color = theme::kQuiet, .align = Align::Right};
+    const TextStyle nameStyle{.size = theme::kHeadingText, .color = theme::kGold, .font = Font::Title};
+    // A long status takes what room the name leaves.
+    const float room = header.w - gui.Measure(talent->Name, nameStyle).x - theme::kGap;
+    gui.Text(
+        header.CutRight(std::clamp(gui.Measure(status, statusStyle).x, kStatusWidth, std::max(room, kStatusWidth))),
+        status, statusStyle);
+    gui.Text(header, talent->Name, nameStyle);
 
     const std::string text = DescribeActiveTalent(*talent, run);
     TextStyle style{.top = true};
