@@ -95,8 +95,7 @@ void DrawUnitDescription(Gui& gui, UnitDescription& description) {
     const UnitInfo& info = description.Info();
     const float height = 2 * (kBarHeight + theme::kGap) + kAttributesHeight + DefencesHeight(info) +
                          EntriesHeight(gui, info.Talents) + EntriesHeight(gui, info.Buffs);
-    const DialogView dialog =
-        gui.Dialog("unit", {.title = info.Name, .width = kWidth, .height = DialogHeight(height)});
+    const DialogView dialog = gui.Dialog("unit", {.title = info.Name, .width = kWidth, .height = DialogHeight(height)});
     const ScrollView view = gui.Scroll("unit.list", dialog.body, height);
     Rect area = view.content;
     DrawVitals(gui, area, info);
