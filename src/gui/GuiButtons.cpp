@@ -97,7 +97,7 @@ void Gui::SlotFace(const Rect& rect, const SlotOptions& options) {
     const Rect inside = rect.Inset(11);
     const Color color = options.color.Visible() ? options.color : kRim;
     if (IsGlyph(options.sprite)) {
-        Tile(rect, options.sprite, {.color = color, .dimmed = options.dimmed});
+        Tile(rect, options.sprite, {.color = color, .dimmed = options.dimmed, .tint = options.tint});
     } else if (options.sprite.empty()) {
         Panel(rect, PanelStyle::Well, options.color);
         Sprite(rect.Inset(rect.h * 0.22f), options.placeholder, {.tint = kRim});

@@ -94,7 +94,11 @@ DialogView Gui::Dialog(std::string_view name, const DialogOptions& options) {
         const Rect header = body.CutTop(kHeaderHeight);
         Text(header.Inset(options.closable ? kHeaderHeight + kGap : 0, 0), options.title,
              {.size = kTitleText, .color = kGold, .font = Font::Title, .align = Align::Center});
-        if (options.closable) closed = CloseButton(std::string(name) + ".close", header.RightPart(kHeaderHeight));
+        if (options.closable) {
+            const Scope quiet(*this);
+            state_.silent |= options.silentClose;
+            closed = CloseButton(std::string(name) + ".close", header.RightPart(kHeaderHeight));
+        }
         Divider(body.CutTop(kRuleHeight, kRuleGap));
     }
     return {std::move(scope), body, closed};

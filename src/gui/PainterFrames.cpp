@@ -63,7 +63,8 @@ void Painter::Tile(const Rect& rect, std::string_view glyph, const TileStyle& st
     Box(ground, {.fill = color.Darker(0.12f), .fillEnd = color.Darker(0.68f), .radius = side / 16, .radial = true});
     const Rect face = ground.Inset(side * 0.07f);
     Sprite(face.Moved({2, 4}), glyph, {.tint = kInk, .alpha = 0.55f});
-    Sprite(face, glyph, {.tint = style.dimmed ? Color(0x8d8499) : Color(0xfff6e0)});
+    const Color pale = style.dimmed ? Color(0x8d8499) : Color(0xfff6e0);
+    Sprite(face, glyph, {.tint = style.tint.Visible() ? style.tint : pale});
 }
 
 void Painter::Cooldown(const Rect& rect, float remaining) {

@@ -60,6 +60,7 @@ struct TileStyle {
     Color edge;         // by default a quiet rim, or the colour if `flat`
     bool flat = false;  // the glyph in colour on a dark ground, as for buffs; else pale on a lit ground
     bool dimmed = false;
+    Color tint;  // the glyph's own colour in place of the pale one
 };
 
 }  // namespace ninefold

@@ -48,6 +48,7 @@ struct SlotOptions {
     std::string_view corner;  // rich text at the bottom right: a count, a cost
     std::string_view mark;    // rich text at the top left
     float cooldown = 0;
+    Color tint;                    // of a glyph, in place of its pale colour
     std::string_view placeholder;  // a faint glyph while there is no sprite
     std::optional<int> drag;
 };
@@ -83,7 +84,8 @@ struct DialogOptions {
     float width = 1000;
     float height = 1200;  // cut down to what the screen has
     bool closable = true;
-    bool guarded = false;  // ignores taps for its first quarter second: for one that opens by itself
+    bool silentClose = false;  // a tap on its close button makes no click
+    bool guarded = false;      // ignores taps for its first quarter second: for one that opens by itself
     Color edge = theme::kBrass;
     bool low = false;  // stands near the bottom, under the thumb, in place of the middle
 };

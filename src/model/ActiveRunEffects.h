@@ -13,7 +13,9 @@ public:
     // In the order in which they came.
     const std::vector<const RunEffect*>& ActiveEffects() const { return effects_; }
 
-    bool IsEffectActive(EffectNames name) const { return active_[name]; }
+    bool IsActive(EffectNames name) const { return active_[name]; }
+    // What the rules ask. It deliberately knows only blessings and curses: a special effect counts as inactive.
+    bool IsEffectActive(EffectNames name) const { return !IsSpecialEffect(name) && active_[name]; }
 
     int GetNumberOfactiveCurses() const {
         return static_cast<int>(std::ranges::count(effects_, EffectTypes::Curse, &RunEffect::EffectType));

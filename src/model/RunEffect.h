@@ -11,6 +11,11 @@ NINEFOLD_ENUM(EffectNames, BlessGold, BlessDust, BlessHerbs, BlessFieryDust, Ble
               BlessDex, BlessInt, BlessCrit, BlessHealth, BlessMana, CurseGold, CurseDust, CurseHerbs, CurseFieryDust,
               CurseBleed, CurseChest, CurseStr, CurseDex, CurseInt, CurseCrit, CurseHealth, CurseMana, GandalfBlessing);
 
+// Blessings are named "Bless…" and curses "Curse…". The others are special effects, which the game switches on itself.
+constexpr bool IsSpecialEffect(EffectNames name) {
+    return !NameOf(name).starts_with("Bless") && !NameOf(name).starts_with("Curse");
+}
+
 // By how much a blessing raises, and a curse lowers, what it names.
 inline constexpr int kRunEffectPercent = 30;
 

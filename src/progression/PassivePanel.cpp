@@ -2,6 +2,7 @@
 
 #include "model/HeroState.h"
 #include "model/PanelStack.h"
+#include "state/MainGameController.h"
 
 namespace ninefold {
 
@@ -20,15 +21,17 @@ void PassivePanel::Close() {
 }
 
 void PassivePanel::TabClicked(PassiveTabModes mode) {
-    if (!run_.panels.IsTop(RunPanels::Passives)) return;
-    mode_ = mode;
-    selectedSlot_ = 0;
+    if (run_.panels.IsTop(RunPanels::Passives)) mode_ = mode;
 }
 
 void PassivePanel::PassiveSlotClicked(int slot) {
-    const std::size_t count = mode_ == PassiveTabModes::Talents ? run_.hero.talents.passiveTalentList.size()
-                                                                : run_.hero.effects.ActiveEffects().size();
-    if (run_.panels.IsTop(RunPanels::Passives) && static_cast<std::size_t>(slot) < count) selectedSlot_ = slot;
+    const bool effects = mode_ == PassiveTabModes::Effects;
+    const std::size_t count =
+        effects ? run_.hero.effects.ActiveEffects().size() : run_.hero.talents.passiveTalentList.size();
+    if (!run_.panels.IsTop(RunPanels::Passives) || slot < 0 || static_cast<std::size_t>(slot) >= count) return;
+    selected_ = Selection{mode_, slot};
+    // Deliberate: a run effect's slot clicks once more than its button does.
+    if (effects) run_.game.events.SoundPlayed.Emit("Click");
 }
 
 }  // namespace ninefold

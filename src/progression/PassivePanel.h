@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "progression/RunContext.h"
 
 namespace ninefold {
@@ -19,14 +21,21 @@ public:
     void TabClicked(PassiveTabModes mode);
     void PassiveSlotClicked(int slot);
 
+    // The slot last tapped, and of which list: it stays described, whatever the tab, until another is tapped.
+    struct Selection {
+        PassiveTabModes list = PassiveTabModes::Talents;
+        int slot = 0;  // into passiveTalentList or RunEffects::GetActiveEffects
+    };
+
     PassiveTabModes Mode() const { return mode_; }
-    // Into passiveTalentList or RunEffects::GetActiveEffects; past the end while the list is empty.
-    int SelectedSlot() const { return selectedSlot_; }
+    // None until a slot is tapped.
+    const std::optional<Selection>& Selected() const { return selected_; }
+    bool IsSelected(int slot) const { return selected_ && selected_->list == mode_ && selected_->slot == slot; }
 
 private:
     RunContext run_;
     PassiveTabModes mode_ = PassiveTabModes::Talents;
-    int selectedSlot_ = 0;
+    std::optional<Selection> selected_;
 };
 
 }  // namespace ninefold

@@ -1,5 +1,7 @@
 #include "progression/RunEffects.h"
 
+#include <algorithm>
+
 #include "combat/CombatController.h"
 #include "combat/Player.h"
 #include "model/HeroState.h"
@@ -59,14 +61,20 @@ std::vector<const RunEffect*> RunEffects::GetActiveEffects() const {
     std::vector<const RunEffect*> active;
     for (const auto* effects : {&catalogue.blessings, &catalogue.curses, &catalogue.SpecialEffects}) {
         for (const RunEffect& effect : *effects) {
-            if (run_.hero.effects.IsEffectActive(effect.EffectName)) active.push_back(&effect);
+            if (run_.hero.effects.IsActive(effect.EffectName)) active.push_back(&effect);
         }
     }
     return active;
 }
 
-void RunEffects::RestoreEffect(EffectNames name) {
-    ActivateOnce(name);
+void RunEffects::RestoreEffects(const std::vector<EffectNames>& saved) {
+    const Catalogue& catalogue = run_.game.catalogue;
+    for (const std::vector<RunEffect>* kind : {&catalogue.blessings, &catalogue.curses}) {
+        for (const EffectNames name : saved) {
+            const auto found = std::ranges::find(*kind, name, &RunEffect::EffectName);
+            if (found != kind->end() && !run_.hero.effects.IsActive(name)) Activate(*found);
+        }
+    }
 }
 
 bool RunEffects::IsFull() const {
@@ -75,7 +83,7 @@ bool RunEffects::IsFull() const {
 
 bool RunEffects::ActivateOnce(EffectNames name) {
     const RunEffect* effect = run_.game.catalogue.FindRunEffect(name);
-    if (!effect || IsFull() || run_.hero.effects.IsEffectActive(name)) return false;
+    if (!effect || IsFull() || run_.hero.effects.IsActive(name)) return false;
     Activate(*effect);
     return true;
 }

@@ -19,8 +19,9 @@ public:
     // Blessings, then curses, then special effects.
     std::vector<const RunEffect*> GetActiveEffects() const;
 
-    // One effect of a resumed run, special or not, in saved order. Unknown and repeated names are skipped.
-    void RestoreEffect(EffectNames name);
+    // The effects of a resumed run, as saved: its blessings come back first, then its curses. Special effects are
+    // skipped, since the worn items bring them back, and so are repeated names. A restore does not heed the cap.
+    void RestoreEffects(const std::vector<EffectNames>& saved);
 
 private:
     bool IsFull() const;

@@ -19,31 +19,30 @@ const Talent* TalentBar::SelectedTalent() const {
     return Slots().empty() ? nullptr : Slots()[selectedSlot_];
 }
 
+// The bar takes taps only in the hero's turn of a fight.
 bool TalentBar::CanSelect(int slot) const {
-    return run_.panels.Empty() && slot >= 0 && slot < std::ssize(Slots());
+    return run_.panels.Empty() && run_.combat.IsHeroTurnOpen() && slot >= 0 && slot < std::ssize(Slots());
 }
 
 void TalentBar::TalentBarSlotClicked(int slot) {
+    if (!CanSelect(slot)) return;
     if (slot == selectedSlot_) {
         Cast(slot);
-    } else if (CanSelect(slot)) {
+    } else {
         selectedSlot_ = slot;
     }
 }
 
-bool TalentBar::IsReady(int slot) const {
-    return CanSelect(slot) && Slots()[slot]->Cooldown <= 0 && run_.combat.IsHeroTurnOpen();
-}
-
 bool TalentBar::CanCast(int slot) const {
-    return IsReady(slot) && run_.combat.CanCast(*Slots()[slot]);
+    return CanSelect(slot) && Slots()[slot]->Cooldown <= 0 && run_.combat.CanCast(*Slots()[slot]);
 }
 
+// The engine is asked first, so that it can say that mana is short even while the talent cools down.
 void TalentBar::Cast(int slot) {
-    if (!IsReady(slot)) return;
+    if (!CanSelect(slot)) return;
     selectedSlot_ = slot;
     Talent& talent = *Slots()[slot];
-    if (!run_.combat.CanTalentBeUsed(talent)) return;
+    if (!run_.combat.CanTalentBeUsed(talent) || talent.Cooldown > 0) return;
     if (talent.Charges > 0) talent.ChargesLeft = ChargesLeft(talent) - 1;
     if (talent.ChargesLeft <= 0) talent.Cooldown = talent.FullCooldown();
     run_.combat.TalentUsed(talent);
@@ -62,8 +61,10 @@ int TalentBar::TurnsLeft(const Talent& talent) const {
     return talent.Cooldown <= 0 ? 0 : std::max(std::min(talent.Cooldown, ReducedCooldown(talent)), 1);
 }
 
+// Empty while the cooldown is cut to nothing, though the talent still waits for the next turn.
 float TalentBar::CooldownFill(const Talent& talent) const {
-    return static_cast<float>(TurnsLeft(talent)) / static_cast<float>(std::max(ReducedCooldown(talent), 1));
+    const int most = ReducedCooldown(talent);
+    return most <= 0 ? 0 : static_cast<float>(TurnsLeft(talent)) / static_cast<float>(most);
 }
 
 // A talent that is ready never lacks charges, however its cooldown ended.

@@ -20,7 +20,7 @@ public:
     // Null while the bar is empty.
     const Talent* SelectedTalent() const;
 
-    // The first tap selects a slot, the second casts its talent.
+    // The first tap selects a slot, the second casts its talent; both only while the bar takes taps.
     bool CanSelect(int slot) const;
     void TalentBarSlotClicked(int slot);
     // Both taps at once.
@@ -41,7 +41,6 @@ public:
     static void AddTalentCharge(Talent& talent);
 
 private:
-    bool IsReady(int slot) const;
     int ReducedCooldown(const Talent& talent) const;
 
     RunContext run_;

@@ -100,6 +100,21 @@ std::string DescribePassiveTalent(const Talent& talent, const RunContext& run) {
     return text;
 }
 
+std::string WeaponNeed(const Talent& talent, const RunContext& run) {
+    if (run.combat.CanTalentBeUsedWithCurrentWeapon(talent)) return "";
+    std::vector<std::string> weapons;
+    for (const WeaponTypes weapon : EnumValues<WeaponTypes>) {
+        if (weapon == WeaponTypes::None || !SuitsWeapon(talent, weapon)) continue;
+        std::string name(NameOf(weapon));
+        name.front() = static_cast<char>(std::tolower(name.front()));
+        weapons.push_back(name);
+    }
+    if (weapons.empty()) return "Needs another weapon";
+    std::string text = "Needs a " + weapons.front();
+    for (std::size_t i = 1; i < weapons.size(); ++i) text += (i + 1 == weapons.size() ? " or " : ", ") + weapons[i];
+    return text;
+}
+
 std::string DescribeAtRank(const TalentBase& talent, int rank) {
     const std::string text = Replaced(Template(talent), "<value>", std::to_string(AtRank(talent.PrimaryValues, rank)));
     return Replaced(text, "<value2>", std::to_string(AtRank(talent.SecondaryValues, rank)));

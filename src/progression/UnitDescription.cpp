@@ -6,6 +6,7 @@
 #include "model/Numbers.h"
 #include "model/PanelStack.h"
 #include "model/Text.h"
+#include "state/MainGameController.h"
 
 namespace ninefold {
 namespace {
@@ -34,8 +35,12 @@ std::vector<UnitInfo::Defence> DescribeDefences(const Unit& unit) {
 
 }  // namespace
 
+bool UnitDescription::InfoModeOn() const {
+    return run_.game.InfoModeOn;
+}
+
 void UnitDescription::InfoModeBtnClicked() {
-    if (run_.panels.Empty()) infoModeOn_ = !infoModeOn_;
+    if (run_.panels.Empty()) run_.game.InfoModeOn = !run_.game.InfoModeOn;
 }
 
 void UnitDescription::ShowUnitInfoPanel(const Unit& unit) {

@@ -41,7 +41,8 @@ class UnitDescription {
 public:
     explicit UnitDescription(const RunContext& run) : run_(run) {}
 
-    bool InfoModeOn() const { return infoModeOn_; }
+    // Kept by the game state, so that it outlasts the run.
+    bool InfoModeOn() const;
     // Both work while no panel is open.
     void InfoModeBtnClicked();
     void ShowUnitInfoPanel(const Unit& unit);
@@ -51,7 +52,6 @@ public:
 
 private:
     RunContext run_;
-    bool infoModeOn_ = false;
     UnitInfo info_;
 };
 

@@ -100,9 +100,11 @@ void SaveController::RestoreHero(const RunSnapshot& run) {
         if (const auto name = EnumFromNumber<TalentNames>(talent.Name))
             scene_.talents.RestoreTalent(*name, talent.Level, talent.Cooldown);
     }
+    std::vector<EffectNames> effects;
     for (const SavedRunEffectData& effect : run.effects) {
-        if (const auto name = EnumFromNumber<EffectNames>(effect.RunEffect)) scene_.runEffects.RestoreEffect(*name);
+        if (const auto name = EnumFromNumber<EffectNames>(effect.RunEffect)) effects.push_back(*name);
     }
+    scene_.runEffects.RestoreEffects(effects);
     scene_.inventory.Restore(run.worn, run.itemsInSlots, run.currencies);
     scene_.bracelet.Restore(run.equippedTalismans, run.inventoryTalismans);
     for (const SavedBuffData& buff : run.buffs) RestoreBuff(buff, scene_.combat);

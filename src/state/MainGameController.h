@@ -59,6 +59,7 @@ public:
     GameTypes gameType = GameTypes::New;
     PlayModes currentPlayMode = PlayModes::Normal;
     std::optional<Item> StartingWeapon;
+    bool InfoModeOn = false;  // the unit description's: it lasts until toggled, from run to run, and is not saved
 
     Signal<DateTime> OnNewCurrentDateTime;  // the network time has arrived
     DateTime CurrentDailyTime;              // what a daily run that starts now is stamped with

@@ -82,9 +82,7 @@ TEST_F(InventoryTest, AugmentationStaysWhileAnyWornItemCarriesIt) {
 }
 
 TEST_F(InventoryTest, RunEffectsChangeOnlyRewardsOfTheirOwnCurrency) {
-    effects.RestoreEffect(EffectNames::CurseGold);
-    effects.RestoreEffect(EffectNames::BlessGold);
-    effects.RestoreEffect(EffectNames::CurseHerbs);
+    effects.RestoreEffects({EffectNames::CurseGold, EffectNames::BlessGold, EffectNames::CurseHerbs});
     inventory.AddResource(ResourceTypes::Coins, 10, true);
     inventory.AddResource(ResourceTypes::Coins, 100, false);
     inventory.AddResource(ResourceTypes::Coins, -30, false);

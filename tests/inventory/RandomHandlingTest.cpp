@@ -48,7 +48,9 @@ protected:
         for (const Talent* talent : hero.talents.passiveTalentList) {
             if (!talent->FromItem) twinTalents.RestoreTalent(talent->talentName, talent->Level, 0);
         }
-        for (const RunEffect* effect : hero.effects.ActiveEffects()) twinEffects.RestoreEffect(effect->EffectName);
+        std::vector<EffectNames> effects;
+        for (const RunEffect* effect : hero.effects.ActiveEffects()) effects.push_back(effect->EffectName);
+        twinEffects.RestoreEffects(effects);
         InventoryController(twinRun, twinTalents, twinEffects).Restore(hero.worn, {}, {});
 
         for (const TalentNames name : EnumValues<TalentNames>) {

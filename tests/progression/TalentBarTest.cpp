@@ -53,11 +53,33 @@ TEST_F(TalentBarTest, NothingIsSpentUnderAPanelWithoutManaOrOutOfTurn) {
     EXPECT_EQ(TalentBar::ChargesLeft(talent), 2);
 }
 
+TEST_F(TalentBarTest, OutOfTheHerosTurnATapSelectsNothing) {
+    combat.EndTurn();
+    bar.TalentBarSlotClicked(kSlot);
+    EXPECT_EQ(bar.SelectedSlot(), 0);
+    clock.RunUntilIdle();
+    bar.TalentBarSlotClicked(kSlot);
+    EXPECT_EQ(bar.SelectedSlot(), kSlot);
+    EXPECT_EQ(TalentBar::ChargesLeft(talent), 2);
+}
+
+TEST_F(TalentBarTest, ShortManaIsSaidEvenWhileTheTalentCoolsDown) {
+    std::vector<std::string> shown;
+    const Connection showing = combat.visuals.TextCreated.Connect(
+        [&](std::string_view text, const Unit&, CColors) { shown.emplace_back(text); });
+    CastUntilItCoolsDown();
+    player.SetCurrentMana(0);
+    bar.TalentBarSlotClicked(kSlot);
+    EXPECT_THAT(shown, testing::Contains("Need mana!"));
+    EXPECT_GT(talent.Cooldown, 0);
+}
+
 TEST_F(TalentBarTest, ReductionShortensTheCooldownAndItsEndRefillsTheCharges) {
     const std::pair<float, int> kTurnsByReduction[] = {{0, 4}, {50, 2}, {100, 1}};
     for (const auto& [reduction, turns] : kTurnsByReduction) {
         player.CooldownReductionBase.SetBaseValue(reduction);
         CastUntilItCoolsDown();
+        EXPECT_FLOAT_EQ(bar.CooldownFill(talent), reduction < 100 ? 1 : 0) << "no overlay once nothing is left to wait";
         for (int left = turns; left > 0; --left) {
             EXPECT_EQ(bar.TurnsLeft(talent), left);
             EXPECT_FALSE(bar.CanCast(kSlot));

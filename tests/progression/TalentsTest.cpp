@@ -79,14 +79,26 @@ TEST_F(RunEffectsTest, DrawsNeverRepeatAndStopAtTwenty) {
     EXPECT_EQ(listed[8]->EffectType, EffectTypes::Curse);
 }
 
-TEST_F(RunEffectsTest, SpecialBlessingComesOnceAndIsRestoredWithoutItsItems) {
-    effects.RestoreEffect(EffectNames::GandalfBlessing);
-    effects.RestoreEffect(EffectNames::BlessStr);
-    EXPECT_FLOAT_EQ(player.Strength.Value(), 13);
+TEST_F(RunEffectsTest, ARestoreBringsBackBlessingsThenCursesWholeAndLeavesTheSpecialOneToTheItems) {
+    std::vector<EffectNames> saved(EnumValues<EffectNames>.rbegin(), EnumValues<EffectNames>.rend());
+    effects.RestoreEffects(saved);
+    const auto& active = hero.effects.ActiveEffects();
+    ASSERT_EQ(active.size(), 24U) << "past the cap of drawn effects";
+    EXPECT_EQ(active[0]->EffectName, EffectNames::BlessMana);
+    EXPECT_EQ(active[12]->EffectName, EffectNames::CurseMana);
+    EXPECT_FALSE(hero.effects.IsActive(EffectNames::GandalfBlessing));
+}
+
+TEST_F(RunEffectsTest, TheSpecialBlessingIsListedButNoRuleSeesIt) {
+    effects.RestoreEffects({EffectNames::GandalfBlessing, EffectNames::BlessStr});
+    EXPECT_FLOAT_EQ(player.Intellect.Value(), 0);
 
     Wear(Gear(ItemType::MainHand, {}, WeaponTypes::Staff));
     inventory.EquipItem(Gear(ItemType::MainHand), true);
-    EXPECT_EQ(player.Intellect.Value(), 10);
+    EXPECT_FLOAT_EQ(player.Strength.Value(), 13);
+    EXPECT_EQ(effects.GetActiveEffects().back()->EffectName, EffectNames::GandalfBlessing);
+    EXPECT_FALSE(hero.effects.IsEffectActive(EffectNames::GandalfBlessing));
+    EXPECT_TRUE(hero.effects.IsEffectActive(EffectNames::BlessStr));
 }
 
 TEST_F(RunEffectsTest, StaffAndSwordEarnTheSpecialBlessingForGood) {
@@ -95,6 +107,32 @@ TEST_F(RunEffectsTest, StaffAndSwordEarnTheSpecialBlessingForGood) {
     inventory.EquipItem(Gear(ItemType::MainHand), true);
     Wear(Gear(ItemType::Offhand));
     EXPECT_EQ(player.Intellect.Value(), 10);
+}
+
+using PassivePanelTest = HeroRig;
+
+TEST_F(PassivePanelTest, WhatWasTappedStaysDescribedUntilTheNextTapAndAnEffectClicksOnce) {
+    talents.SelectTalent(TalentNames::agility);
+    effects.ApplyEffectOnThePlayer(EffectTypes::Curse);
+    int clicks = 0;
+    const Connection sounds =
+        game.events.SoundPlayed.Connect([&](std::string_view name) { clicks += name == "Click"; });
+    const auto selected = [&] { return std::pair(passives.Selected()->list, passives.Selected()->slot); };
+
+    passives.Open();
+    EXPECT_FALSE(passives.Selected());
+    passives.PassiveSlotClicked(0);
+    passives.TabClicked(PassiveTabModes::Effects);
+    EXPECT_EQ(selected(), std::pair(PassiveTabModes::Talents, 0));
+    EXPECT_FALSE(passives.IsSelected(0));
+    EXPECT_EQ(clicks, 0);
+
+    passives.PassiveSlotClicked(0);
+    passives.Close();
+    passives.Open();
+    EXPECT_EQ(selected(), std::pair(PassiveTabModes::Effects, 0));
+    EXPECT_EQ(passives.Mode(), PassiveTabModes::Talents);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -57,6 +57,30 @@ TEST_F(TextsTest, NoShippedTalentKeepsAPlaceholder) {
     }
 }
 
+TEST_F(TextsTest, ATalentOfAnotherWeaponNamesTheWeaponItNeeds) {
+    const struct {
+        TalentTypes tree;
+        UsageTypes usage;
+        WeaponTypes worn;
+        std::string expected;
+    } kCases[] = {
+        {TalentTypes::BOW, UsageTypes::ATTACKING, WeaponTypes::Sword, "Needs a bow"},
+        {TalentTypes::DAGGER, UsageTypes::ATTACKING, WeaponTypes::Staff, "Needs a sword, dagger or polearm"},
+        {TalentTypes::DAGGER, UsageTypes::ATTACKING, WeaponTypes::Polearm, ""},
+        {TalentTypes::BOW, UsageTypes::BUFF, WeaponTypes::Dagger, ""},
+    };
+    for (const auto& row : kCases) {
+        Wear(Gear(ItemType::MainHand, {}, row.worn));
+        Talent talent{{.UsageType = row.usage, .talentType = row.tree}};
+        EXPECT_EQ(WeaponNeed(talent, run), row.expected) << NameOf(row.worn);
+    }
+}
+
+TEST_F(TextsTest, InfoModeOutlastsTheRun) {
+    description.InfoModeBtnClicked();
+    EXPECT_TRUE(UnitDescription(run).InfoModeOn());
+}
+
 TEST_F(TextsTest, SheetCapsAResistanceThatTheUnitDescriptionShowsWhole) {
     player.FireResistBase.SetBaseValue(90);
     const CharacterStatsController sheet(player);

@@ -28,11 +28,14 @@ TEST_F(SavedRun, ComesBackWithItsReferencesGainsAndFullHealth) {
         Item::Equipable(catalogue.SpecialItems[0], {}, {{4, EnchantmentTypes::health}}, 2, SpecialItemTypes::Primal));
     weapon->Augmentation = catalogue.FindTalent(TalentNames::agility);
     weapon->name = "Épée \"of\" \\ the\tFjörd";
-    run->inventory.EquipItem(weapon, false);
+    // A staff with a sword beside it earns the special blessing, which the resumed run owes to the items alone.
+    const auto staff = std::ranges::find(catalogue.itemBases, WeaponTypes::Staff, &ItemBase::WeapType);
+    run->inventory.EquipItem(std::make_shared<Item>(Item::Equipable(*staff)), false);
+    run->inventory.EquipItem(weapon, true);
+    ASSERT_TRUE(run->hero.effects.IsActive(EffectNames::GandalfBlessing));
     run->inventory.AddItemToInventory(CreatePotion(PotionTypes::fire, 2, 1), 5);
     run->talents.SelectTalent(TalentNames::heavenly_body);
     run->talents.SelectTalent(TalentNames::fireball);
-    run->runEffects.EnableSpecialEffect(EffectNames::GandalfBlessing);
     Player& player = run->combat.player;
     player.BaseMaxHealth.SetBaseValue(100);
     player.AddPermanentGain(player.Strength, 7);
@@ -46,7 +49,7 @@ TEST_F(SavedRun, ComesBackWithItsReferencesGainsAndFullHealth) {
     const Player& resumed = run->combat.player;
     EXPECT_EQ((std::array{resumed.CurrentHealth(), resumed.CurrentMana(), resumed.DamageMax(), resumed.DodgeChance()}),
               before);
-    EXPECT_EQ(*run->hero.worn.MainHand(), *weapon);
+    EXPECT_EQ(*run->hero.worn.Offhand(), *weapon);
     EXPECT_EQ(run->saves.TakeSnapshot().Encode(), stored);
     EXPECT_FALSE(files.Exists("run.dat"));
 }

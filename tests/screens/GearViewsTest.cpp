@@ -76,7 +76,7 @@ private:
             case RunPanels::ItemReward: return DrawItemReward(gui, rewards, itemPanel);
             case RunPanels::Bracelet: return DrawBraceletPanel(gui, bracelet);
             case RunPanels::TalismanInfo: return DrawTalismanInfo(gui, bracelet);
-            case RunPanels::LevelUp: return DrawLevelUpWindow(gui, levelUp);
+            case RunPanels::LevelUp: return DrawLevelUpWindow(gui, levelUp, run);
             case RunPanels::Passives: return DrawPassivePanel(gui, passives, effects, run);
             case RunPanels::UnitDescription: return DrawUnitDescription(gui, description);
             default: FAIL() << NameOf(panel);
@@ -166,6 +166,7 @@ TEST_F(GearViewsTest, TalismanIsDraggedOntoTheBraceletButNotOntoALock) {
 
 TEST_F(GearViewsTest, EveryTalentCanBeReachedAndRead) {
     LearnEverything();
+    StartFight();
     Show(Page::Talents);
     for (int slot = 1; slot < std::ssize(bar.Slots()); ++slot) {
         finger.Tap("talent." + std::to_string(slot));
@@ -182,7 +183,7 @@ TEST_F(GearViewsTest, EveryTalentCanBeReachedAndRead) {
         finger.Tap(std::string("passives.tab.") + tab);
         for (std::size_t slot = 0; slot < count; ++slot) {
             finger.Tap("passives.slot." + std::to_string(slot));
-            ASSERT_EQ(passives.SelectedSlot(), static_cast<int>(slot));
+            ASSERT_TRUE(passives.IsSelected(static_cast<int>(slot)));
             ExpectCleanLayout(tab + std::to_string(slot));
         }
     }

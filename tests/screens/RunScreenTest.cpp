@@ -225,6 +225,24 @@ TEST_P(RunScreenTest, TheStageTakesTapsOnFiguresAndOnTheSecret) {
     EXPECT_EQ(Scene().statistics.TotalSecretsDiscovered, 1);
 }
 
+TEST_P(RunScreenTest, TheTalentsAndTheUnitPanelClickOnlyWhereTheyShould) {
+    Scene().ui.DisableHints();
+    Scene().talents.SelectTalent(TalentNames::heavy_strike);
+    Scene().runEffects.ApplyEffectOnThePlayer(EffectTypes::Blessing);
+    Enter(RoomTypes::Normal);
+    Tap("tab.skills");
+    const std::pair<const char*, int> kClicksByTap[] = {
+        {"talent.0", 1},        {"tab.hero", 1},       {"hero.passives", 1}, {"passives.tab.effects", 1},
+        {"passives.slot.0", 2}, {"passives.close", 0}, {"stage.info", 0},    {"stage.hero", 1},
+        {"unit.close", 0},      {"stage.info", 0},
+    };
+    for (const auto& [name, clicks] : kClicksByTap) {
+        app.audio.played.clear();
+        Tap(name);
+        EXPECT_EQ(std::ranges::count(app.audio.played, "Click", &MemoryAudio::Played::clip), clicks) << name;
+    }
+}
+
 TEST_P(RunScreenTest, RestsWhileWaitingAndSavesFromTheMenu) {
     player.Wait(3s);
     EXPECT_TRUE(app.game.Resting());

@@ -58,7 +58,10 @@ void DrawStageCorner(Gui& gui, const Rect& stage, RunScene& run) {
     Rect row = stage.Inset(theme::kGap).TopPart(theme::kTapSize);
     const Rect toggle = row.CutRight(row.h);
     const bool on = run.unitDescription.InfoModeOn();
-    const Touch touch = gui.Area("stage.info", toggle);
+    const Touch touch = [&] {
+        const auto silent = gui.Silenced();  // the toggle makes no click
+        return gui.Area("stage.info", toggle);
+    }();
     gui.Circle(toggle.Center(), touch.held ? 37 : 41, on ? theme::kGold : theme::kInk.Faded(0.7f), theme::kBrass);
     gui.Sprite(toggle.Inset(24), "glyph/info", {.tint = on ? theme::kInk : theme::kText});
     if (touch) run.unitDescription.InfoModeBtnClicked();

@@ -17,6 +17,7 @@ constexpr float kPadding = 18;
 constexpr float kRowGap = 12;
 constexpr Rgb kDescriptionColor{0xfff000};
 constexpr Rgb kFactsColor{0x9ccbff};
+constexpr Rgb kNeedColor{0xff7a70};
 
 std::string Facts(const Talent& talent) {
     const std::string kind = talent.Ultimate ? "Ultimate  ·  " : "";
@@ -26,19 +27,22 @@ std::string Facts(const Talent& talent) {
            std::to_string(AtRank(talent.Cooldowns, rank));
 }
 
-Caption CaptionOf(const Talent& talent, bool selected = false) {
+// A talent of another weapon's tree says which weapon it needs.
+Caption CaptionOf(const Talent& talent, const RunContext& run, bool selected = false) {
     std::string text = SelectedTalentDesc(talent);
     if (selected) text = Colored(kDescriptionColor, text);
     text += "\n" + Colored(kFactsColor, Facts(talent));
+    if (const std::string need = WeaponNeed(talent, run); !need.empty()) text += "\n" + Colored(kNeedColor, need);
     return {SelectedTalentName(talent), text, TierColor(OfferedRank(talent)), 30};
 }
 
 // A locked choice shows only what it would have been.
-float RowHeight(Gui& gui, const LevelUpWindow& window, int position) {
+float RowHeight(Gui& gui, const LevelUpWindow& window, int position, const RunContext& run) {
     const Talent* talent = window.Offer()[position];
     if (!talent) return 0;
     if (window.IsLocked(position)) return theme::kButtonHeight;
-    return CaptionedHeight(gui, DialogBodyWidth(kWidth) - 2 * kPadding, kTileSize, CaptionOf(*talent)) + 2 * kPadding;
+    return CaptionedHeight(gui, DialogBodyWidth(kWidth) - 2 * kPadding, kTileSize, CaptionOf(*talent, run)) +
+           2 * kPadding;
 }
 
 void DrawLockedChoice(Gui& gui, Rect row, const Talent& talent) {
@@ -49,7 +53,7 @@ void DrawLockedChoice(Gui& gui, Rect row, const Talent& talent) {
     DrawTalentTile(gui, DrawCaptioned(gui, row, kTileSize, caption), talent, true);
 }
 
-void DrawChoice(Gui& gui, const Rect& row, LevelUpWindow& window, int position) {
+void DrawChoice(Gui& gui, const Rect& row, LevelUpWindow& window, int position, const RunContext& run) {
     const Talent& talent = *window.Offer()[position];
     if (window.IsLocked(position)) return DrawLockedChoice(gui, row, talent);
     const Touch touch = gui.Area("levelup.choice." + std::to_string(position), row);
@@ -57,7 +61,7 @@ void DrawChoice(Gui& gui, const Rect& row, LevelUpWindow& window, int position) 
     const bool selected = position == window.SelectedPosition();
     gui.Panel(row, selected ? PanelStyle::Selected : (touch.held ? PanelStyle::Raised : PanelStyle::Well));
 
-    const Rect tile = DrawCaptioned(gui, row.Inset(kPadding), kTileSize, CaptionOf(talent, selected));
+    const Rect tile = DrawCaptioned(gui, row.Inset(kPadding), kTileSize, CaptionOf(talent, run, selected));
     DrawTalentTile(gui, tile, talent);
     DrawRankPips(gui, tile, OfferedRank(talent));
     if (selected) gui.Sprite(row.Inset(kPadding).TopPart(48).RightPart(48), "glyph/check-mark", {.tint = theme::kGold});
@@ -65,11 +69,11 @@ void DrawChoice(Gui& gui, const Rect& row, LevelUpWindow& window, int position) 
 
 }  // namespace
 
-void DrawLevelUpWindow(Gui& gui, LevelUpWindow& window) {
+void DrawLevelUpWindow(Gui& gui, LevelUpWindow& window, const RunContext& run) {
     std::array<float, kOfferPositions> heights{};
     float listHeight = -kRowGap;
     for (int position = 0; position < kOfferPositions; ++position) {
-        heights[position] = RowHeight(gui, window, position);
+        heights[position] = RowHeight(gui, window, position, run);
         if (heights[position] > 0) listHeight += heights[position] + kRowGap;
     }
 
@@ -90,7 +94,7 @@ void DrawLevelUpWindow(Gui& gui, LevelUpWindow& window) {
         const ScrollView view = gui.Scroll("levelup.choices", body, listHeight);
         Rect list = view.content;
         for (int position = 0; position < kOfferPositions; ++position) {
-            if (heights[position] > 0) DrawChoice(gui, list.CutTop(heights[position], kRowGap), window, position);
+            if (heights[position] > 0) DrawChoice(gui, list.CutTop(heights[position], kRowGap), window, position, run);
         }
     }
     if (gui.Button("levelup.confirm", button, "Learn", {.enabled = window.CanConfirm(), .style = ButtonStyle::Gold}))

@@ -5,8 +5,9 @@
 namespace ninefold {
 
 class LevelUpWindow;
+struct RunContext;
 
 // RunPanels::LevelUp
-void DrawLevelUpWindow(Gui& gui, LevelUpWindow& window);
+void DrawLevelUpWindow(Gui& gui, LevelUpWindow& window, const RunContext& run);
 
 }  // namespace ninefold

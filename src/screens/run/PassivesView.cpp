@@ -41,49 +41,55 @@ void DrawGrid(Gui& gui, const Rect& rect, PassivePanel& panel, int count,
     }
 }
 
-void DrawNothingYet(Gui& gui, const Rect& rect, std::string_view text) {
-    gui.Text(rect, text, {.color = theme::kQuiet, .align = Align::Center});
+void DrawTalentGrid(Gui& gui, const Rect& grid, PassivePanel& panel, const std::vector<Talent*>& talents) {
+    DrawGrid(gui, grid, panel, static_cast<int>(talents.size()),
+             [&](const std::string& name, const Rect& cell, int slot) {
+                 const Touch touch = TalentSlot(gui, name, cell, *talents[slot], {.selected = panel.IsSelected(slot)});
+                 DrawRankPips(gui, cell.Inset(4), talents[slot]->Level);
+                 return touch;
+             });
 }
 
-void DrawTalents(Gui& gui, const Rect& grid, const Rect& description, PassivePanel& panel, const RunContext& run) {
-    const std::vector<Talent*>& talents = run.hero.talents.passiveTalentList;
-    DrawGrid(
-        gui, grid, panel, static_cast<int>(talents.size()), [&](const std::string& name, const Rect& cell, int slot) {
-            const Touch touch = TalentSlot(gui, name, cell, *talents[slot], {.selected = slot == panel.SelectedSlot()});
-            DrawRankPips(gui, cell.Inset(4), talents[slot]->Level);
-            return touch;
-        });
-    if (talents.empty()) return DrawNothingYet(gui, description, "You have no passive talents yet.");
-
-    const Talent& talent = *talents[panel.SelectedSlot()];
-    const Caption caption{talent.FromItem ? talent.Name + " (from an item)" : talent.Name,
-                          DescribePassiveTalent(talent, run)};
-    DrawTalentTile(gui, DrawCaptioned(gui, description, kTileSize, caption), talent);
-}
-
-void DrawEffects(Gui& gui, const Rect& grid, const Rect& description, PassivePanel& panel,
-                 const RunEffects& runEffects) {
-    const std::vector<const RunEffect*> effects = runEffects.GetActiveEffects();
+void DrawEffectGrid(Gui& gui, const Rect& grid, PassivePanel& panel, const std::vector<const RunEffect*>& effects) {
     DrawGrid(gui, grid, panel, static_cast<int>(effects.size()),
              [&](const std::string& name, const Rect& cell, int slot) {
                  const RunEffect& effect = *effects[slot];
                  return gui.Slot(name, cell,
                                  {.sprite = effect.Icon,
                                   .color = ColorOf(effect),
-                                  .selected = slot == panel.SelectedSlot(),
+                                  .selected = panel.IsSelected(slot),
                                   .corner = effect.EffectType == EffectTypes::Blessing ? "+" : "–"});
              });
-    if (effects.empty()) return DrawNothingYet(gui, description, "No blessing or curse lies on you.");
+}
 
-    const RunEffect& effect = *effects[panel.SelectedSlot()];
-    gui.Tile(DrawCaptioned(gui, description, kTileSize, {effect.Name, effect.Description}), effect.Icon,
-             {.color = ColorOf(effect)});
+// What was tapped last, from either tab.
+void DrawDescription(Gui& gui, const Rect& rect, const PassivePanel& panel, const std::vector<Talent*>& talents,
+                     const std::vector<const RunEffect*>& effects, const RunContext& run) {
+    const std::optional<PassivePanel::Selection>& selected = panel.Selected();
+    if (selected && selected->list == PassiveTabModes::Talents && selected->slot < std::ssize(talents)) {
+        const Talent& talent = *talents[selected->slot];
+        return DrawTalentTile(
+            gui, DrawCaptioned(gui, rect, kTileSize, {talent.Name, DescribePassiveTalent(talent, run)}), talent);
+    }
+    if (selected && selected->list == PassiveTabModes::Effects && selected->slot < std::ssize(effects)) {
+        const RunEffect& effect = *effects[selected->slot];
+        return gui.Tile(DrawCaptioned(gui, rect, kTileSize, {effect.Name, effect.Description}), effect.Icon,
+                        {.color = ColorOf(effect)});
+    }
+    std::string_view text = "Tap a talent to read about it.";
+    if (panel.Mode() == PassiveTabModes::Effects) {
+        text = effects.empty() ? "No blessing or curse lies on you." : "Tap a blessing or a curse to read about it.";
+    } else if (talents.empty()) {
+        text = "You have no passive talents yet.";
+    }
+    gui.Text(rect, text, {.color = theme::kQuiet, .align = Align::Center});
 }
 
 }  // namespace
 
 void DrawPassivePanel(Gui& gui, PassivePanel& panel, const RunEffects& effects, const RunContext& run) {
-    const DialogView dialog = gui.Dialog("passives", {.title = "Passives", .height = DialogHeight(1100)});
+    const DialogView dialog =
+        gui.Dialog("passives", {.title = "Passives", .height = DialogHeight(1100), .silentClose = true});
     Rect body = dialog.body;
     if (const auto tab = gui.Tabs("passives.tab", body.CutTop(theme::kTapSize, theme::kGap), kTabs,
                                   static_cast<int>(panel.Mode()))) {
@@ -91,12 +97,14 @@ void DrawPassivePanel(Gui& gui, PassivePanel& panel, const RunEffects& effects, 
     }
     const Rect well = body.CutBottom(kDescriptionHeight, theme::kGap);
     gui.Panel(well, PanelStyle::Well);
-    const Rect description = well.Inset(24, 14);
+    const std::vector<Talent*>& talents = run.hero.talents.passiveTalentList;
+    const std::vector<const RunEffect*> active = effects.GetActiveEffects();
     if (panel.Mode() == PassiveTabModes::Talents) {
-        DrawTalents(gui, body, description, panel, run);
+        DrawTalentGrid(gui, body, panel, talents);
     } else {
-        DrawEffects(gui, body, description, panel, effects);
+        DrawEffectGrid(gui, body, panel, active);
     }
+    DrawDescription(gui, well.Inset(24, 14), panel, talents, active, run);
     if (dialog.closed) panel.Close();
 }
 

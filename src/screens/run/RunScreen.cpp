@@ -116,7 +116,7 @@ void RunScreen::DrawPanel(Gui& gui, RunPanels panel) {
         case RunPanels::ItemReward: return DrawItemReward(gui, run_.rewards, run_.itemPanel);
         case RunPanels::Bracelet: return DrawBraceletPanel(gui, run_.bracelet);
         case RunPanels::TalismanInfo: return DrawTalismanInfo(gui, run_.bracelet);
-        case RunPanels::LevelUp: return DrawLevelUpWindow(gui, run_.levelUp);
+        case RunPanels::LevelUp: return DrawLevelUpWindow(gui, run_.levelUp, run_.context);
         case RunPanels::Passives: return DrawPassivePanel(gui, run_.passives, run_.runEffects, run_.context);
         case RunPanels::UnitDescription: return DrawUnitDescription(gui, run_.unitDescription);
         case RunPanels::Shrine: return DrawShrinePanel(gui, run_.shrines, prayer_);

@@ -14,10 +14,12 @@ constexpr int kTightColumns = 8;
 constexpr int kFewestRows = 2;
 constexpr float kSlotGap = 12;
 constexpr float kDescriptionHeight = 200;
+constexpr float kStatusWidth = 310;
 
 constexpr Rgb normalManaColor{0x9ccbff};
 constexpr Rgb reducedManaColor{0x7fd66b};
 constexpr Rgb IncreasedManaColor{0xff7a70};
+constexpr Color kWrongWeaponTint{0xff0000};
 
 std::string CostText(const Talent& talent, const TalentBar& bar) {
     const int cost = bar.ManaCost(talent);
@@ -43,12 +45,15 @@ void DrawSlot(Gui& gui, const Rect& rect, int slot, TalentBar& bar) {
     }
     const Talent& talent = *bar.Slots()[slot];
     const std::string charges = talent.Charges > 0 ? "×" + std::to_string(TalentBar::ChargesLeft(talent)) : "";
+    const TalentHindrance hindrance = bar.Hindrance(talent);
     const Touch touch = TalentSlot(gui, name, rect, talent,
-                                   {.selected = slot == bar.SelectedSlot(),
-                                    .dimmed = bar.Hindrance(talent) != TalentHindrance::None,
+                                   {.enabled = bar.CanSelect(slot),
+                                    .selected = slot == bar.SelectedSlot(),
+                                    .dimmed = hindrance != TalentHindrance::None,
                                     .corner = CostText(talent, bar),
                                     .mark = charges,
-                                    .cooldown = bar.CooldownFill(talent)});
+                                    .cooldown = bar.CooldownFill(talent),
+                                    .tint = hindrance == TalentHindrance::WrongWeapon ? kWrongWeaponTint : Color()});
     DrawObstacle(gui, rect, talent, bar);
     if (touch) bar.TalentBarSlotClicked(slot);
 }
@@ -71,13 +76,13 @@ void DrawSlots(Gui& gui, Rect& area, TalentBar& bar) {
     }
 }
 
-std::string Status(const Talent& talent, const TalentBar& bar) {
+std::string Status(const Talent& talent, const TalentBar& bar, const RunContext& run) {
     if (bar.Hindrance(talent) == TalentHindrance::WrongWeapon)
-        return Colored(IncreasedManaColor, "Needs another weapon");
+        return Colored(IncreasedManaColor, WeaponNeed(talent, run));
     if (bar.TurnsLeft(talent) > 0) return "Ready in " + std::to_string(bar.TurnsLeft(talent));
     if (bar.Hindrance(talent) == TalentHindrance::OutOfMana) return Colored(IncreasedManaColor, "Not enough mana");
-    return bar.CanCast(bar.SelectedSlot()) ? "Tap it again to cast"
-                                           : "Cooldown " + std::to_string(talent.FullCooldown());
+    // The selection outlasts the fight, so the next tap on it casts whichever tap it is.
+    return bar.CanCast(bar.SelectedSlot()) ? "Tap it to cast" : "Cooldown " + std::to_string(talent.FullCooldown());
 }
 
 void DrawDescription(Gui& gui, Rect rect, const TalentBar& bar, const RunContext& run) {
@@ -90,9 +95,15 @@ void DrawDescription(Gui& gui, Rect rect, const TalentBar& bar, const RunContext
         return;
     }
     Rect header = rect.CutTop(56);
-    gui.Text(header.CutRight(310), Status(*talent, bar),
-             {.size = theme::kSmallText, .color = theme::kQuiet, .align = Align::Right});
-    gui.Text(header, talent->Name, {.size = theme::kHeadingText, .color = theme::kGold, .font = Font::Title});
+    const std::string status = Status(*talent, bar, run);
+    const TextStyle statusStyle{.size = theme::kSmallText, .color = theme::kQuiet, .align = Align::Right};
+    const TextStyle nameStyle{.size = theme::kHeadingText, .color = theme::kGold, .font = Font::Title};
+    // A long status takes what room the name leaves.
+    const float room = header.w - gui.Measure(talent->Name, nameStyle).x - theme::kGap;
+    gui.Text(
+        header.CutRight(std::clamp(gui.Measure(status, statusStyle).x, kStatusWidth, std::max(room, kStatusWidth))),
+        status, statusStyle);
+    gui.Text(header, talent->Name, nameStyle);
 
     const std::string text = DescribeActiveTalent(*talent, run);
     TextStyle style{.top = true};

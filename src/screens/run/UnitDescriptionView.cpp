@@ -91,6 +91,7 @@ void DrawEntries(Gui& gui, Rect& area, std::string_view heading, const Entries& 
 }  // namespace
 
 void DrawUnitDescription(Gui& gui, UnitDescription& description) {
+    const auto silent = gui.Silenced();  // it closes without a click
     const UnitInfo& info = description.Info();
     const float height = 2 * (kBarHeight + theme::kGap) + kAttributesHeight + DefencesHeight(info) +
                          EntriesHeight(gui, info.Talents) + EntriesHeight(gui, info.Buffs);

@@ -63,7 +63,9 @@ void FillLists(RunScene& run) {
             for (int rank = 0; rank <= talent.ID % 3; ++rank) run.talents.SelectTalent(talent.talentName);
         }
     }
-    for (const EffectNames name : EnumValues<EffectNames>) run.runEffects.RestoreEffect(name);
+    constexpr std::size_t kMostActiveEffects = 20;
+    run.runEffects.RestoreEffects(
+        {EnumValues<EffectNames>.begin(), EnumValues<EffectNames>.begin() + kMostActiveEffects});
     std::vector<int> talismans(kCarriedTalismanSlots);
     std::iota(talismans.begin(), talismans.end(), 0);
     run.bracelet.Restore(std::span(talismans).last(kEquippedTalismanSlots), talismans);

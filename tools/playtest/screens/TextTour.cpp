@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "model/Consumables.h"
 #include "playtest/screens/Chapters.h"
 #include "playtest/screens/Heroes.h"
@@ -42,10 +44,15 @@ void CheckTownTalents(Tour& tour) {
     tour.Tap({"hall.close"});
 }
 
+// The bar takes taps only in a fight. Its first slot, already selected, comes last, lest a tap cast it.
 void CheckOwnedTalents(Tour& tour, RunScene& run) {
+    tour.Enter(RoomTypes::Normal);
+    tour.WaitUntil([&] { return run.talentBar.CanSelect(0); });
     tour.Tap({"tab.skills"});
-    for (int slot = 0; slot < std::ssize(run.talentBar.Slots()); ++slot) {
-        run.talentBar.TalentBarSlotClicked(slot);
+    const int count = static_cast<int>(run.talentBar.Slots().size());
+    for (int step = 1; step <= count; ++step) {
+        run.talentBar.TalentBarSlotClicked(step % count);
+        if (run.talentBar.SelectedSlot() != step % count) throw std::runtime_error("a talent could not be selected");
         tour.Check(run.talentBar.SelectedTalent()->Name);
     }
     tour.Tap({"tab.hero", "hero.passives"});
