@@ -1,7 +1,9 @@
 #include "screens/run/stage/StageView.h"
 
+#include <algorithm>
 #include "app/Folders.h"
 #include "backends/raster/RasterCanvas.h"
+
 #include "driver/GuiDriver.h"
 #include "support/Arena.h"
 
@@ -61,6 +63,11 @@ TEST_F(Stage, ShowsAnEnemysBaseArmourAsItStands) {
     Put(Foe(0), BuffType::vulnerability, 50);
     driver.Step();
     EXPECT_TRUE(driver.Shows("1.5"));
+    const auto zeros = [&] { return std::ranges::count(gui.Texts(), std::string("0")); };
+    const auto armouredZeros = zeros();
+    Fight({Pictured(500)});
+    driver.Step();
+    EXPECT_EQ(zeros(), armouredZeros + 1) << "an unarmoured enemy's shield reads 0";
 }
 
 TEST_F(Stage, OnlyTheLivingCanBeTapped) {

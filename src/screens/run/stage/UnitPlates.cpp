@@ -93,8 +93,8 @@ void DrawEnemyPlate(Gui& gui, const std::string& name, const Actor& actor, bool 
     const Enemy& enemy = *actor.unit->AsEnemy();
     const float width = std::min(actor.room, kWidestPlate) - 8;
     const Rect health{actor.place + actor.x - actor.homeX - width / 2, kPlateTop, width, kBarHeight};
-    // An enemy's shield shows its base armour as it stands, fractions and all.
-    if (const float armor = enemy.BaseArmor.Value(); armor != 0) DrawArmor(gui, health, Decimal(armor), 1);
+    // An enemy's shield shows its base armour as it stands, fractions and all, and 0 too.
+    DrawArmor(gui, health, Decimal(enemy.BaseArmor.Value()), 1);
     DrawElement(gui, health, enemy);
     if (executable) {
         gui.Fill(health.Inset(-5), Color(0xff3030), kBarHeight / 2 + 5);
