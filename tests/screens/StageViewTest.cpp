@@ -1,6 +1,8 @@
 #include "screens/run/stage/StageView.h"
 
 #include <algorithm>
+
+#include <algorithm>
 #include "app/Folders.h"
 #include "backends/raster/RasterCanvas.h"
 
