@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include <algorithm>
 #include "app/Folders.h"
 #include "backends/raster/RasterCanvas.h"
-
 #include "driver/GuiDriver.h"
 #include "support/Arena.h"
 
