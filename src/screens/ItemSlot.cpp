@@ -73,10 +73,10 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
 
     TextStyle label{.size = theme::kSmallText, .color = TierColor(item->Tier), .font = Font::Bold, .outline = true};
     gui.Text(rect.Inset(12, 5).TopPart(36), NameOf(item->Tier), label);
-    const int count = options.count > 0 ? options.count : item->Quantity;
-    if (item->IsConsumable() && count > 1) {
+    const std::string gift = item->IsConsumable() && options.count > 1 ? std::to_string(options.count) : "";
+    if (const std::string_view counter = gift.empty() ? options.counter : gift; !counter.empty()) {
         label = {.font = Font::Bold, .align = Align::Right, .outline = true};
-        gui.Text(rect.Inset(12, 5).BottomPart(44), std::to_string(count), label);
+        gui.Text(rect.Inset(12, 5).BottomPart(44), counter, label);
     }
     return touch;
 }
