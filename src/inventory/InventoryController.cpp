@@ -78,12 +78,21 @@ void InventoryController::Restore(const Equipment& worn, const InventorySlots& s
         slots_[i] = slots[i];
         slots_[i]->OnPlayer = false;
         slots_[i]->Quantity = slots_[i]->IsConsumable() ? std::max(slots_[i]->Quantity, 1) : 1;
+        if (slots_[i]->Quantity > 1) ShowStackSize(static_cast<int>(i));
     }
     currencies_ = currencies;
 }
 
 const Equipment& InventoryController::Worn() const {
     return run_.hero.worn;
+}
+
+std::string_view InventoryController::SlotCounter(int slotId) const {
+    return IsBagSlot(slotId) ? std::string_view(counters_[slotId]) : std::string_view();
+}
+
+void InventoryController::ShowStackSize(int slot) {
+    counters_[slot] = std::to_string(slots_[slot]->Quantity);
 }
 
 ItemPtr InventoryController::ItemAt(int slotId) const {
@@ -110,26 +119,31 @@ bool InventoryController::HasRoomFor(const Item& item) const {
 
 void InventoryController::AddItemToInventory(const ItemPtr& item, int quantity) {
     if (!item) return;
-    if (const int stack = FindStack(*item); stack >= 0) {
-        Add(slots_[stack]->Quantity, quantity);
-    } else if (const int empty = GetFirstEmptySlot(); empty >= 0) {
+    int slot = FindStack(*item);
+    if (slot >= 0) {
+        Add(slots_[slot]->Quantity, quantity);
+    } else if (slot = GetFirstEmptySlot(); slot >= 0) {
         item->Quantity = item->IsConsumable() ? quantity : 1;
-        slots_[empty] = item;
+        slots_[slot] = item;
     }
+    if (slot >= 0 && item->IsConsumable()) ShowStackSize(slot);
 }
 
 void InventoryController::MakeSlotEmpty(int slotId) {
-    if (IsBagSlot(slotId)) slots_[slotId] = nullptr;
+    if (!IsBagSlot(slotId)) return;
+    slots_[slotId] = nullptr;
+    counters_[slotId].clear();
 }
 
 void InventoryController::ReduceItemsInSlot(int slotId) {
     if (!IsBagSlot(slotId) || !slots_[slotId]) return;
-    if (--slots_[slotId]->Quantity <= 0) MakeSlotEmpty(slotId);
+    if (--slots_[slotId]->Quantity <= 0) return MakeSlotEmpty(slotId);
+    ShowStackSize(slotId);
 }
 
 void InventoryController::RemovePrimalItems() {
-    for (ItemPtr& item : slots_) {
-        if (item && item->SpecialType == SpecialItemTypes::Primal) item = nullptr;
+    for (int slot = 0; slot < kInventorySlots; ++slot) {
+        if (slots_[slot] && slots_[slot]->SpecialType == SpecialItemTypes::Primal) MakeSlotEmpty(slot);
     }
 }
 
@@ -139,7 +153,8 @@ bool InventoryController::CanSort() const {
 
 void InventoryController::SortItems() {
     if (!CanSort()) return;
-    InventorySlots items = std::exchange(slots_, {});
+    InventorySlots items = slots_;
+    for (int slot = 0; slot < kInventorySlots; ++slot) MakeSlotEmpty(slot);
     const auto held = std::ranges::subrange(items.begin(), std::ranges::remove(items, nullptr).begin());
     std::ranges::stable_sort(held, {}, [](const ItemPtr& item) {
         return std::tuple(item->Type, item->WeapType, item->ArmorType, item->ConsumType);

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <functional>
-
+#include <string>
 #include <string_view>
+
 #include "model/Equipment.h"
 #include "model/ResourceTypes.h"
 #include "progression/RunContext.h"
@@ -46,6 +47,9 @@ public:
     void Restore(const Equipment& worn, const InventorySlots& slots, const Currencies& currencies);
 
     const InventorySlots& Slots() const { return slots_; }
+    // What a bag slot's counter reads. It follows the stack only where a rule writes it, so a single potion that was
+    // picked up reads "1" and one that was resumed reads nothing. Empty for any other id.
+    std::string_view SlotCounter(int slotId) const;
     const Equipment& Worn() const;
     // For any slot id; null for an empty slot or an id that names none.
     ItemPtr ItemAt(int slotId) const;
@@ -78,11 +82,13 @@ public:
 
 private:
     int FindStack(const Item& item) const;
+    void ShowStackSize(int slot);
 
     RunContext run_;
     Talents& talents_;
     RunEffects& effects_;
     InventorySlots slots_;
+    std::array<std::string, kInventorySlots> counters_;
     Currencies currencies_;
 };
 

@@ -54,11 +54,11 @@ Pose::Held Hold(const Item& item, bool nearHand, const Stance& stance, float tim
     const Color glow = EnchantmentGlow(item, time);
     const bool offhandItem = item.Type == ItemType::Offhand;
     if (offhandItem && item.OffhandType == OffhandTypes::Arrow)
-        return {"Torso", item.OnPlayerSprite, kQuiverTilt, glow, false, kQuiverOnBack};
+        return {"Torso", HeldPictureOf(item), kQuiverTilt, glow, false, kQuiverOnBack};
     const Stance::Arm& arm = nearHand ? stance.near : stance.far;
     const bool shield = offhandItem && item.OffhandType == OffhandTypes::Shield;
     const float tilt = nearHand || shield || item.WeapType == WeaponTypes::Bow ? 0 : kOffhandTilt;
-    return {nearHand ? "Hands12" : "Hands22", item.OnPlayerSprite, arm.held + tilt - arm.upper - arm.fore - stance.lean,
+    return {nearHand ? "Hands12" : "Hands22", HeldPictureOf(item), arm.held + tilt - arm.upper - arm.fore - stance.lean,
             glow, shield};
 }
 
@@ -92,7 +92,7 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
     if (look.hat) pose.swaps.push_back({"Heads", look.hat->sprite});
     std::vector<const Item*> held;
     for (const Item* item : {weapon, static_cast<const Item*>(look.worn.Offhand().get())}) {
-        if (!item || item->OnPlayerSprite.empty()) continue;
+        if (!item) continue;
         const bool nearHand = (item == weapon) != (weaponType == WeaponTypes::Bow);
         pose.held.push_back(Hold(*item, nearHand, *stance_, gui.Time()));
         held.push_back(item);
@@ -103,7 +103,7 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
     const RigPoints points =
         DrawRig(gui, armor ? "hero/" + armor->SpriteCategory : std::string(kPlainHero), feet, pose);
     for (std::size_t i = 0; alive && i < held.size(); ++i) {
-        const Rect shape = gui.SpriteBounds(held[i]->OnPlayerSprite);
+        const Rect shape = gui.SpriteBounds(HeldPictureOf(*held[i]));
         const Vec2 onBlade =
             points.held[i].Apply(Vec2{shape.Center().x, shape.y + shape.h * random_.Real(0.05f, 0.5f)});
         StreamMotes(particles_, held[i]->ParticleSys, Rect::Around(onBlade, 14, 14), kWeaponMotesPerSecond, seconds);

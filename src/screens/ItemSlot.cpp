@@ -4,6 +4,7 @@
 
 #include "gui/Tween.h"
 #include "model/Palette.h"
+#include "screens/PlainLooks.h"
 
 namespace ninefold {
 namespace {
@@ -65,23 +66,23 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
     const auto pressed = gui.Zoomed(touch.held ? 0.94f : 1, rect.Center());
     gui.Light(rect.Inset(4), Color(TierColor(item->Tier)).Faded(0.3f));
     const Color glow = InTurn(GlowColors(*item, options.onShelf ? kShelfGlow : kOwnedGlow), gui.Time());
-    gui.Sprite(rect.Inset(rect.w * 0.09f), item->Sprite,
+    gui.Sprite(rect.Inset(rect.w * 0.09f), PictureOf(*item),
                {.alpha = options.enabled || options.dimmed ? 1 : 0.5f, .glow = glow});
     DrawBadges(gui, rect, *item);
     DrawGems(gui, rect, *item);
 
     TextStyle label{.size = theme::kSmallText, .color = TierColor(item->Tier), .font = Font::Bold, .outline = true};
     gui.Text(rect.Inset(12, 5).TopPart(36), NameOf(item->Tier), label);
-    const int count = options.count > 0 ? options.count : item->Quantity;
-    if (item->IsConsumable() && count > 1) {
+    const std::string gift = item->IsConsumable() && options.count > 1 ? std::to_string(options.count) : "";
+    if (const std::string_view counter = gift.empty() ? options.counter : gift; !counter.empty()) {
         label = {.font = Font::Bold, .align = Align::Right, .outline = true};
-        gui.Text(rect.Inset(12, 5).BottomPart(44), std::to_string(count), label);
+        gui.Text(rect.Inset(12, 5).BottomPart(44), counter, label);
     }
     return touch;
 }
 
 void DrawItemPicture(Gui& gui, const Rect& rect, const Item& item) {
-    gui.Sprite(rect, item.Sprite, {.glow = EnchantmentGlow(item, gui.Time())});
+    gui.Sprite(rect, PictureOf(item), {.glow = EnchantmentGlow(item, gui.Time())});
 }
 
 Color EnchantmentGlow(const Item& item, float time) {

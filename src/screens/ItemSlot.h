@@ -10,11 +10,12 @@ struct ItemSlotOptions {
     bool selected = false;
     bool dimmed = false;
     bool onShelf = false;          // in the shop, weak enchantments glow more faintly
-    int count = 0;                 // in place of the item's own stack size, such as a gift of several
+    int count = 0;                 // a gift of several copies of a consumable
+    std::string_view counter;      // what the bag's slot counter reads
     std::string_view placeholder;  // a faint glyph while it is empty
 };
 
-// An item in its tier's frame, with its badges, the count of a stack and its enchantments' glow. Null is an empty slot.
+// An item in its tier's frame, with its badges, a counter and its enchantments' glow. Null is an empty slot.
 Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* item,
                const ItemSlotOptions& options = {});
 

@@ -101,12 +101,50 @@ TEST_F(GearViewsTest, RingIsComparedEquippedAndEnchantedByTapping) {
     EXPECT_EQ(inventory.Slots(), InventorySlots{});
 }
 
-TEST_F(GearViewsTest, OnlyAStackShowsItsCount) {
-    inventory.AddItemToInventory(CreatePotion(PotionTypes::fire, 1, 1));
-    inventory.AddItemToInventory(CreatePotion(PotionTypes::ice, 1, 1), 3);
+// The numbers drawn in each of the first bag slots.
+std::vector<std::string> Counters(const Gui& gui, int slots) {
+    std::vector<std::string> counters(slots);
+    for (int slot = 0; slot < slots; ++slot) {
+        const auto control = std::ranges::find(gui.Controls(), "bag.slot." + std::to_string(slot), &Control::name);
+        if (control == gui.Controls().end()) continue;
+        for (const DrawCommand& command : gui.Drawn()) {
+            const auto* label = std::get_if<shape::Label>(&command.shape);
+            if (label && control->rect.Contains(command.transform.origin) &&
+                std::ranges::all_of(label->text, [](char c) { return std::isdigit(c) != 0; }))
+                counters[slot] += label->text;
+        }
+    }
+    return counters;
+}
+
+TEST_F(GearViewsTest, TheBagsCounterReadsWhatTheRulesLastWroteThere) {
+    using Counted = std::vector<std::string>;
+    const auto potion = [](PotionTypes type, int quantity) {
+        ItemPtr potion = CreatePotion(type, 1, 1);
+        potion->Quantity = quantity;
+        return potion;
+    };
+    inventory.Restore(
+        {},
+        {potion(PotionTypes::fire, 1), potion(PotionTypes::ice, 5), Gear(ItemType::Ring), potion(PotionTypes::ice, 1)},
+        {});
     Show(Page::Bag);
-    EXPECT_THAT(gui.Texts(), testing::Contains("3"));
-    EXPECT_THAT(gui.Texts(), testing::Not(testing::Contains("1")));
+    EXPECT_EQ(Counters(gui, 5), (Counted{"", "5", "", "", ""})) << "resumed: a single potion has no counter";
+
+    inventory.AddItemToInventory(CreatePotion(PotionTypes::poison, 1, 1));
+    inventory.AddItemToInventory(CreatePotion(PotionTypes::ice, 1, 1), 2);
+    finger.Step();
+    EXPECT_EQ(Counters(gui, 5), (Counted{"", "7", "", "", "1"})) << "picked up: even one is counted";
+
+    inventory.ReduceItemsInSlot(4);
+    inventory.ReduceItemsInSlot(1);
+    inventory.AddItemToInventory(Gear(ItemType::Necklace));
+    finger.Step();
+    EXPECT_EQ(Counters(gui, 5), (Counted{"", "6", "", "", ""})) << "used: the emptied slot takes gear without a count";
+
+    inventory.SortItems();
+    finger.Step();
+    EXPECT_EQ(Counters(gui, 5), (Counted{"", "", "1", "7", ""})) << "sorted: every potion is put back, and ice merged";
 }
 
 TEST_F(GearViewsTest, RewardsShowTheBareBonusAndAGiftsCountInItsSlot) {

@@ -4,7 +4,10 @@
 #include "gui/Rig.h"
 #include "screens/HeroFigure.h"
 #include "screens/ItemSlot.h"
+#include "state/GameSaveData.h"
 #include "state/Samples.h"
+#include "state/nrbf/Reader.h"
+#include "state/nrbf/Writer.h"
 #include "support/TestCatalogue.h"
 
 namespace ninefold {
@@ -99,10 +102,25 @@ TEST(PlainLooks, StandForEachKindOfLookThatWeDoNotHave) {
     EXPECT_THAT(gui.Audit(), Contains(HasSubstr("missing picture"))) << "a name in the game's own code has no stand-in";
 }
 
+struct SampleRun {
+    std::string name;
+    std::string contents;
+    bool weaponPictured;  // its number is one of ours
+};
+
+// The sample as it was written, and with its weapon's number one that our catalogue does not have.
+std::vector<SampleRun> SampleRuns() {
+    const std::string sample = ReadSample("run-midway.dat");
+    GameSaveData stranger = *nrbf::Decode<GameSaveData>(sample);
+    std::string& weapon = stranger.ItemMainHandJson;
+    weapon.replace(weapon.find("\"ID\":0,"), 7, "\"ID\":4321,");
+    return {{"run-midway.dat", sample, true}, {"its weapon unknown", nrbf::Encode(stranger), false}};
+}
+
 TEST(PlainLooks, ARunSavedElsewhereContinuesWithTheHeroOnTheStage) {
-    for (const char* sample : {"run-midway.dat"}) {
+    for (const auto& [sample, contents, weaponPictured] : SampleRuns()) {
         HeadlessGame::Setup setup;
-        setup.files.contents["run.dat"] = ReadSample(sample);
+        setup.files.contents["run.dat"] = contents;
         HeadlessGame app{ShippedCatalogue(), setup};
         app.player.Tap("town.play");
         app.player.Wait();
@@ -110,8 +128,18 @@ TEST(PlainLooks, ARunSavedElsewhereContinuesWithTheHeroOnTheStage) {
         while (!app.game.Run()) app.player.Step();
         app.player.Wait(1s);
 
-        EXPECT_EQ(app.game.Run()->hero.worn.Armor()->SpriteCategory, "chain") << sample;
+        const Equipment& worn = app.game.Run()->hero.worn;
+        ASSERT_EQ(worn.MainHand()->Sprite.empty(), !weaponPictured) << sample;
+        EXPECT_EQ(worn.MainHand()->OnPlayerSprite, "") << sample;
+        EXPECT_EQ(worn.Armor()->SpriteCategory, "chain") << sample;
         EXPECT_TRUE(Shown(app.game.Screen(), *app.canvas.FindDrawing("hero/leather_tunic"))) << sample;
+        EXPECT_TRUE(Shown(app.game.Screen(), *app.canvas.FindDrawing("held/wayfarers_sword"))) << sample;
+
+        app.player.Tap("tab.bag");
+        app.player.Wait();
+        EXPECT_TRUE(Shown(app.game.Screen(), *app.canvas.FindDrawing("items/wayfarers_sword")))
+            << sample << ": the weapon's slot";
+        EXPECT_TRUE(Shown(app.game.Screen(), *app.canvas.FindDrawing(worn.Armor()->Sprite))) << sample;
     }
 }
 

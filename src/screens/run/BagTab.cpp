@@ -55,7 +55,10 @@ std::optional<int> DrawSlots(Gui& gui, const std::string& name, const Rect& area
     const auto draw = [&](int slotId, const Rect& rect, std::string_view placeholder) {
         const Item* item = inventory.ItemAt(slotId).get();
         const bool dimmed = isDimmed(slotId);
-        const ItemSlotOptions options{.enabled = item && !dimmed, .dimmed = dimmed, .placeholder = placeholder};
+        const ItemSlotOptions options{.enabled = item && !dimmed,
+                                      .dimmed = dimmed,
+                                      .counter = inventory.SlotCounter(slotId),
+                                      .placeholder = placeholder};
         if (ItemSlot(gui, name + ".slot." + std::to_string(slotId), rect, item, options)) tapped = slotId;
     };
     for (const EquipmentSlots slot : EnumValues<EquipmentSlots>) {
