@@ -91,7 +91,7 @@ private:
 
 public:
     Game game{ShippedCatalogue(),
-              {canvas_, audio_, files_, links_, clock_, online_.http, online_.account, online_.analytics}};
+              {window_.Drawn(), audio_, files_, links_, clock_, online_.http, online_.account, online_.analytics}};
     GuiDriver player{game.Screen(), std::bind_front(&Sitting::Frame, this)};
 
 private:

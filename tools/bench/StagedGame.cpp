@@ -39,7 +39,7 @@ void Stage(std::string_view stop, const std::filesystem::path& data) {
     SdlAudio audio(ShareFolder() / "assets");
     MemoryLinks links;
     const SystemClock clock;
-    Game game(Content(), {canvas, audio, files, links, clock, online.http, online.account, online.analytics});
+    Game game(Content(), {window.Drawn(), audio, files, links, clock, online.http, online.account, online.analytics});
 
     PlayUpTo(stop, game, window);
     fmt::print("ready\n");

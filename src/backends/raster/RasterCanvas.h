@@ -38,9 +38,15 @@ public:
     const Pixels& Picture() const { return pixels_; }
     void SavePng(const std::filesystem::path& file);
 
-private:
+    // For a window that composes the picture itself: the last frame shown, letterbox first, what it preloads, and
+    // where Render() would draw each command.
+    const DrawList& Shown() const { return frame_; }
+    const DrawList& Preloads() const { return preloads_; }
     Transform ToPixels(const Transform& transform) const;
     void SnapToPixels(DrawCommand& command) const;
+    Fonts& Lettering() { return fonts_; }
+
+private:
     Damage::Mark MarkOf(const DrawCommand& command) const;
     void PreloadUntil(std::chrono::steady_clock::time_point deadline);
     void Draw(cairo_t* pen, const DrawCommand& command);

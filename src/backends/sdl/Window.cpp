@@ -1,6 +1,7 @@
 #include "backends/sdl/Window.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace ninefold {
@@ -43,7 +44,21 @@ Window::Window(const Video& /*video*/, RasterCanvas& canvas, int width, int heig
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_StopTextInput();
     SetIcon();
+    UseCard();
     FitCanvas();
+}
+
+void Window::UseCard() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && std::string_view(driver) == "software") return;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::string_view(info.name) == "software") {
+        renderer_.reset();
+        return;
+    }
+    compositor_ = std::make_unique<Compositor>(canvas_, *renderer_);
 }
 
 void Window::SetIcon() {
@@ -55,11 +70,15 @@ void Window::SetIcon() {
 }
 
 void Window::FitCanvas() {
-    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (!surface) Fail("cannot draw in the window");
-    if (surface->w != canvas_.Picture().Width() || surface->h != canvas_.Picture().Height()) {
-        canvas_.Resize(surface->w, surface->h);
+    SDL_Point size{};
+    if (renderer_) {
+        if (SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y) != 0) Fail("cannot draw in the window");
+    } else if (const SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) {
+        size = {surface->w, surface->h};
+    } else {
+        Fail("cannot draw in the window");
     }
+    if (size.x != canvas_.Picture().Width() || size.y != canvas_.Picture().Height()) canvas_.Resize(size.x, size.y);
 }
 
 void Window::WaitForInput(std::chrono::milliseconds timeout) {
@@ -121,9 +140,13 @@ void Window::AddPointer(PointerEvent::Kind kind, int x, int y, float scroll) {
 }
 
 void Window::Present() {
-    std::vector<SDL_Rect> changed;
     // A window that has just appeared has nothing older to show meanwhile.
     const auto patience = exposed_ ? std::nullopt : std::optional(RasterCanvas::kLivePatience);
+    if (compositor_) {
+        if (compositor_->Render(patience, std::exchange(exposed_, false))) SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    std::vector<SDL_Rect> changed;
     std::ranges::transform(canvas_.Render(patience), std::back_inserter(changed), ToSdl);
     const SdlSurface picture = ViewOf(canvas_.Picture(), SDL_PIXELFORMAT_XRGB8888);
     if (std::exchange(exposed_, false)) changed = {picture->clip_rect};
