@@ -1,6 +1,6 @@
 #include "backends/sdl/Compositor.h"
 
-#include <array>
+#include <bit>
 #include <utility>
 
 #include "platform/Hasher.h"
@@ -8,12 +8,17 @@
 namespace ninefold {
 namespace {
 
-constexpr std::size_t kLeastTextureBytes = 12 << 20;
-constexpr std::size_t kTextureScreens = 3;
+// The shared page holds three screens, and as much again goes to pictures of their own.
+constexpr int kPageWidth = 2048;
+constexpr int kLeastPageHeight = 2048;
+constexpr float kPageScreens = 3;
 // On the processor, a stamp is only on its way to the card; small pictures are kept for other sizes and tints.
 constexpr std::size_t kStampBytes = 4 << 20;
-constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
 constexpr float kFull = 255;
+// Points of a path are kept to an eighth of a pixel, so that it looks the same wherever it is.
+constexpr float kPathGrid = 8;
+// Dots come in widths that grow by a fifth at most, and are shrunk to the width wanted.
+constexpr float kDotsPerDoubling = 4;
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -25,40 +30,52 @@ Rect Rounded(const Rect& rect) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
-// The textures hold premultiplied colours, as the canvas does.
-SDL_Color Premultiplied(Color color, float alpha) {
+float Snapped(float value, float grid) {
+    return std::round(value * grid) / grid;
+}
+
+// The textures hold premultiplied colours, as the canvas does. What is added has no opacity, so that one way of
+// blending serves for both: the card adds all of it, and covers nothing.
+SDL_Color Premultiplied(Color color, float alpha, bool additive) {
     const float opacity = color.Opacity() * alpha;
-    const auto part = [&](std::uint8_t value) { return static_cast<std::uint8_t>(value * opacity + 0.5f); };
-    return {part(color.r), part(color.g), part(color.b), static_cast<std::uint8_t>(kFull * opacity + 0.5f)};
+    const auto part = [&](float value) { return static_cast<std::uint8_t>(value * opacity + 0.5f); };
+    return {part(color.r), part(color.g), part(color.b), additive ? std::uint8_t{0} : part(kFull)};
 }
 
 // One colour, or a gradient downward, with square corners and no edge: the card draws it exactly.
-bool IsPlain(const shape::Box& box) {
-    return box.radius <= 0 && !box.radial && !(box.edge.Visible() && box.edgeWidth > 0);
-}
-
 bool IsFilled(const DrawCommand& command) {
     const auto* box = std::get_if<shape::Box>(&command.shape);
-    return box && IsPlain(*box) && command.transform.OnlyMoves();
+    return box && box->radius <= 0 && !box->radial && !(box->edge.Visible() && box->edgeWidth > 0) &&
+           command.transform.OnlyMoves();
 }
 
-SDL_Vertex Corner(const Transform& map, Vec2 at, SDL_Color color, Vec2 texel) {
-    const Vec2 point = map.Apply(at);
-    return {{point.x, point.y}, color, {texel.x, texel.y}};
+// A single stroke, as sparks are, is drawn from a dot: its two halves are the ends, and its middle is stretched.
+bool IsStroke(const DrawCommand& command) {
+    const auto* path = std::get_if<shape::Path>(&command.shape);
+    return path && path->points.size() == 2 && path->lineWidth > 0 && command.transform.OnlyMoves();
+}
+
+shape::Path DotOf(const shape::Path& stroke, float scale) {
+    const float pixels =
+        std::exp2(std::ceil(std::log2(stroke.lineWidth * scale) * kDotsPerDoubling) / kDotsPerDoubling);
+    return {.points = {{}, {}}, .color = kWhite, .lineWidth = pixels / scale};
+}
+
+// A path that only moves keeps its texture: it is drawn about its first point, which lands on a whole pixel.
+void MoveToOrigin(shape::Path& path, Transform& transform, float scale) {
+    const Vec2 origin = path.points.front();
+    const float grid = kPathGrid * scale;
+    for (Vec2& point : path.points) {
+        const Vec2 moved = point - origin;
+        point = {Snapped(moved.x, grid), Snapped(moved.y, grid)};
+    }
+    transform = transform * Transform::Move(origin);
 }
 
 }  // namespace
 
 Compositor::Compositor(RasterCanvas& canvas, SDL_Renderer& renderer)
-    : canvas_(canvas),
-      renderer_(renderer),
-      stamps_(canvas.Lettering()),
-      textures_(renderer),
-      over_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                       SDL_BLENDOPERATION_ADD)),
-      additive_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)) {}
+    : canvas_(canvas), renderer_(renderer), stamps_(canvas.Lettering()), textures_(renderer) {}
 
 void Compositor::Fit() {
     const Transform toPixels = canvas_.ToPixels({});
@@ -67,8 +84,10 @@ void Compositor::Fit() {
     if (toPixels == toPixels_ && picture == picture_) return;
     toPixels_ = toPixels;
     picture_ = picture;
-    const auto screen = static_cast<std::size_t>(picture.w * picture.h) * 4;
-    textures_.Reset(std::max(kLeastTextureBytes, kTextureScreens * screen));
+    const float rows = picture.w * picture.h * kPageScreens / kPageWidth;
+    const SDL_Point page{kPageWidth,
+                         std::max(kLeastPageHeight, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))))};
+    textures_.Reset(page, static_cast<std::size_t>(page.x) * page.y * 4 * 2);
     stamps_.Reset(toPixels.xAxis.x, kStampBytes);
     drawnLook_ = 0;
 }
@@ -76,42 +95,68 @@ void Compositor::Fit() {
 bool Compositor::Render(std::optional<std::chrono::milliseconds> patience, bool again) {
     const Clock::time_point deadline = patience ? Clock::now() + *patience : Clock::time_point::max();
     Fit();
-    placed_ = canvas_.Shown();
-    std::uint64_t look = Hasher::Of(picture_.w, picture_.h);
-    for (DrawCommand& command : placed_) {
-        canvas_.SnapToPixels(command);
-        const Transform& map = command.transform;
-        look = Hasher::Of(look, KeyOf(command.shape), map.xAxis, map.yAxis, map.origin, command.alpha, command.additive,
-                          command.clip.Corner(), command.clip.w, command.clip.h);
-    }
+    const std::uint64_t look = Place();
     if (look == drawnLook_ && !again) {
         PreloadUntil(deadline);
         return false;
     }
-
-    // One picture is always loaded, so that even the slowest machine gets them all.
-    bool loadedOne = false;
-    const auto mustWait = [&](const Shape& shape) {
-        if (!std::holds_alternative<shape::Picture>(shape) || textures_.Find(KeyOf(shape))) return false;
-        return std::exchange(loadedOne, true) && Clock::now() >= deadline;
-    };
-    bool whole = true;
-    clip_ = {};
-    for (const DrawCommand& command : placed_) {
-        const Rect bounds = BoundsOf(command);
-        if (bounds.Empty()) continue;
-        if (mustWait(command.shape)) {
-            whole = false;
-            continue;
-        }
-        Clip(bounds);
-        Draw(command);
-    }
+    // Everything is on the card before the first draw, which it would otherwise have to finish first.
+    const bool whole = Gather(deadline);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    for (const Item& item : items_) Add(item);
+    Send();
     drawnLook_ = whole ? look : 0;
     PreloadUntil(deadline);
     stamps_.Trim();
     textures_.Trim();
     return true;
+}
+
+// Puts the commands where the canvas would, and sums up how they look.
+std::uint64_t Compositor::Place() {
+    const float scale = toPixels_.xAxis.x;
+    placed_ = canvas_.Shown();
+    keys_.clear();
+    std::uint64_t look = Hasher::Of(picture_.w, picture_.h);
+    for (DrawCommand& command : placed_) {
+        if (auto* path = std::get_if<shape::Path>(&command.shape)) MoveToOrigin(*path, command.transform, scale);
+        canvas_.SnapToPixels(command);
+        const Transform& map = command.transform;
+        const std::uint64_t key = KeyOf(command.shape);
+        look = Hasher::Of(look, key, map.xAxis, map.yAxis, map.origin, command.alpha, command.additive,
+                          command.clip.Corner(), command.clip.w, command.clip.h);
+        keys_.push_back(IsStroke(command) ? KeyOf(DotOf(std::get<shape::Path>(command.shape), scale)) : key);
+    }
+    return look;
+}
+
+// False if a picture was left for the next frame.
+bool Compositor::Gather(Clock::time_point deadline) {
+    items_.clear();
+    // One picture is always loaded, so that even the slowest machine gets them all.
+    bool loadedOne = false;
+    bool whole = true;
+    for (std::size_t index = 0; index < placed_.size(); ++index) {
+        const DrawCommand& command = placed_[index];
+        if (BoundsOf(command).Empty()) continue;
+        if (IsFilled(command)) {
+            items_.push_back({&command, Way::Fill});
+            continue;
+        }
+        const Texture* texture = textures_.Find(keys_[index]);
+        if (!texture && std::holds_alternative<shape::Picture>(command.shape) && std::exchange(loadedOne, true) &&
+            Clock::now() >= deadline) {
+            whole = false;
+            continue;
+        }
+        if (IsStroke(command)) {
+            const Shape dot = DotOf(std::get<shape::Path>(command.shape), toPixels_.xAxis.x);
+            items_.push_back({&command, Way::Stroke, texture ? texture : &TextureFor(dot, keys_[index])});
+        } else {
+            items_.push_back({&command, Way::Stamp, texture ? texture : &TextureFor(command.shape, keys_[index])});
+        }
+    }
+    return whole;
 }
 
 // As far as the canvas would draw it: within its clip, and a pixel beyond its extent.
@@ -122,46 +167,79 @@ Rect Compositor::BoundsOf(const DrawCommand& command) const {
     return Rounded(reach).Intersection(clip);
 }
 
-void Compositor::Clip(const Rect& bounds) {
-    if (bounds == std::exchange(clip_, bounds)) return;
-    const SDL_Rect rect{static_cast<int>(bounds.x), static_cast<int>(bounds.y), static_cast<int>(bounds.w),
-                        static_cast<int>(bounds.h)};
-    SDL_RenderSetClipRect(&renderer_, &rect);
-}
+void Compositor::Add(const Item& item) {
+    const DrawCommand& command = *item.command;
+    // A fill takes white from whichever page is at hand.
+    const bool keeps = item.texture ? item.texture->page == batch_.texture : batch_.shared;
+    if (!keeps) {
+        Send();
+        batch_.texture = item.texture ? item.texture->page : textures_.SharedPage();
+        batch_.shared = item.texture ? item.texture->shared : true;
+    }
+    batch_.clip = Rounded(toPixels_.Apply(command.clip)).Intersection(picture_);
+    if (item.way == Way::Fill) return AddFill(command);
+    if (item.way == Way::Stroke) return AddStroke(command, *item.texture);
 
-void Compositor::Draw(const DrawCommand& command) {
-    const SDL_BlendMode blend = command.additive ? additive_ : over_;
     const Transform map = canvas_.ToPixels(command.transform);
-    if (IsFilled(command)) return Fill(std::get<shape::Box>(command.shape), map, command.alpha, blend);
-
-    const Texture& texture = TextureFor(command.shape);
     Transform place =
-        Transform{command.transform.xAxis, command.transform.yAxis, map.origin} * Transform::Move(texture.corner);
+        Transform{command.transform.xAxis, command.transform.yAxis, map.origin} * Transform::Move(item.texture->corner);
     if (place.OnlyMoves()) place.origin = Rounded(place.origin);
-    const SDL_Color tint = Premultiplied(kWhite, command.alpha);
-    const auto width = static_cast<float>(texture.width);
-    const auto height = static_cast<float>(texture.height);
-    const std::array<SDL_Vertex, 4> corners{
-        Corner(place, {0, 0}, tint, {0, 0}), Corner(place, {width, 0}, tint, {1, 0}),
-        Corner(place, {width, height}, tint, {1, 1}), Corner(place, {0, height}, tint, {0, 1})};
-    SDL_SetTextureBlendMode(texture.texture.get(), blend);
-    SDL_RenderGeometry(&renderer_, texture.texture.get(), corners.data(), corners.size(), kQuad.data(), kQuad.size());
+    const SDL_Color tint = Premultiplied(kWhite, command.alpha, command.additive);
+    AddQuad(place, item.texture->size, {tint, tint}, item.texture->from, item.texture->to);
 }
 
-void Compositor::Fill(const shape::Box& box, const Transform& map, float alpha, SDL_BlendMode blend) {
-    const Rect rect = Rounded(map.Apply(Rect{0, 0, box.size.x, box.size.y}));
-    const SDL_Color top = Premultiplied(box.fill, alpha);
-    const SDL_Color bottom = box.fillEnd.Visible() ? Premultiplied(box.fillEnd, alpha) : top;
-    const Transform place = Transform::Move(rect.Corner());
-    const std::array<SDL_Vertex, 4> corners{Corner(place, {0, 0}, top, {}), Corner(place, {rect.w, 0}, top, {}),
-                                            Corner(place, {rect.w, rect.h}, bottom, {}),
-                                            Corner(place, {0, rect.h}, bottom, {})};
-    SDL_SetRenderDrawBlendMode(&renderer_, blend);
-    SDL_RenderGeometry(&renderer_, nullptr, corners.data(), corners.size(), kQuad.data(), kQuad.size());
+void Compositor::AddFill(const DrawCommand& command) {
+    const auto& box = std::get<shape::Box>(command.shape);
+    const Rect rect = Rounded(canvas_.ToPixels(command.transform).Apply(Rect{0, 0, box.size.x, box.size.y}));
+    const SDL_Color top = Premultiplied(box.fill, command.alpha, command.additive);
+    const SDL_Color bottom = box.fillEnd.Visible() ? Premultiplied(box.fillEnd, command.alpha, command.additive) : top;
+    AddQuad(Transform::Move(rect.Corner()), {rect.w, rect.h}, {top, bottom}, textures_.White(), textures_.White());
 }
 
-const Texture& Compositor::TextureFor(const Shape& shape) {
-    const std::uint64_t key = KeyOf(shape);
+void Compositor::AddStroke(const DrawCommand& command, const Texture& dot) {
+    const auto& stroke = std::get<shape::Path>(command.shape);
+    const float scale = toPixels_.xAxis.x;
+    const float shrink = stroke.lineWidth / DotOf(stroke, scale).lineWidth;
+    const Transform map = canvas_.ToPixels(command.transform);
+    const Vec2 start = Rounded(map.Apply(stroke.points[0]));
+    const Vec2 along = map.Apply(stroke.points[1]) - map.Apply(stroke.points[0]);
+    const float length = along.Length();
+    const Vec2 unit = length > 0 ? along * (1 / length) : Vec2{1, 0};
+    // The dot's middle, on the texture and from its corner.
+    const float middle = dot.from.x + (dot.to.x - dot.from.x) * -dot.corner.x / dot.size.x;
+    const Transform turned = Transform{unit, {-unit.y, unit.x}, start} * Transform::Scale({shrink, shrink});
+    const Vec2 size = dot.size;
+    const float half = -dot.corner.x;
+    const float ends = length / shrink;
+    const SDL_Color color = Premultiplied(stroke.color, command.alpha, command.additive);
+    AddQuad(turned * Transform::Move({-half, -half}), {half, size.y}, {color, color}, dot.from, {middle, dot.to.y});
+    AddQuad(turned * Transform::Move({0, -half}), {ends, size.y}, {color, color}, {middle, dot.from.y},
+            {middle, dot.to.y});
+    AddQuad(turned * Transform::Move({ends, -half}), {size.x - half, size.y}, {color, color}, {middle, dot.from.y},
+            dot.to);
+}
+
+void Compositor::AddQuad(const Transform& map, Vec2 size, std::array<SDL_Color, 2> colors, SDL_FPoint from,
+                         SDL_FPoint to) {
+    const auto corner = [&](Vec2 at, SDL_Color color, SDL_FPoint texel) {
+        const Vec2 point = map.Apply(at);
+        return SDL_Vertex{{point.x, point.y}, color, texel};
+    };
+    const std::array<SDL_Vertex, 4> corners{corner({0, 0}, colors[0], from),
+                                            corner({size.x, 0}, colors[0], {to.x, from.y}), corner(size, colors[1], to),
+                                            corner({0, size.y}, colors[1], {from.x, to.y})};
+    AddClipped(corners, batch_.clip, batch_.mesh);
+}
+
+void Compositor::Send() {
+    if (batch_.mesh.Empty()) return;
+    const Mesh& mesh = batch_.mesh;
+    SDL_RenderGeometry(&renderer_, batch_.texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
+                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    batch_.mesh.Clear();
+}
+
+const Texture& Compositor::TextureFor(const Shape& shape, std::uint64_t key) {
     if (const Texture* kept = textures_.Find(key)) return *kept;
     return textures_.Upload(key, stamps_.For(shape));
 }
@@ -177,7 +255,7 @@ void Compositor::PreloadUntil(Clock::time_point deadline) {
     for (bool first = true; preloadsDone_ < preloads.size() && (first || Clock::now() < deadline); first = false) {
         DrawCommand command = preloads[preloadsDone_++];
         canvas_.SnapToPixels(command);
-        if (!IsFilled(command)) TextureFor(command.shape);
+        if (!IsFilled(command) && !IsStroke(command)) TextureFor(command.shape, KeyOf(command.shape));
     }
     preloadedShare_ = std::min(static_cast<float>(preloadsDone_) / static_cast<float>(preloads.size()), 1.0f);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 
 #include "backends/raster/RasterCanvas.h"
+#include "backends/sdl/Clipping.h"
 #include "backends/sdl/Textures.h"
 
 namespace ninefold {
@@ -28,24 +30,44 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    enum class Way { Stamp, Fill, Stroke };
+    // One command on its way to the card.
+    struct Item {
+        const DrawCommand* command = nullptr;
+        Way way = Way::Stamp;
+        const Texture* texture = nullptr;  // of a fill, none
+    };
+    // Draws that share a texture go to the card together.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        bool shared = false;
+        Rect clip;  // of the draw being added
+        Mesh mesh;
+    };
+
     void Fit();
+    std::uint64_t Place();
+    bool Gather(Clock::time_point deadline);
     Rect BoundsOf(const DrawCommand& command) const;
-    void Clip(const Rect& bounds);
-    void Draw(const DrawCommand& command);
-    void Fill(const shape::Box& box, const Transform& map, float alpha, SDL_BlendMode blend);
-    const Texture& TextureFor(const Shape& shape);
+    void Add(const Item& item);
+    void AddFill(const DrawCommand& command);
+    void AddStroke(const DrawCommand& command, const Texture& dot);
+    // A rectangle of the texture, from `from` to `to`, on a parallelogram.
+    void AddQuad(const Transform& map, Vec2 size, std::array<SDL_Color, 2> colors, SDL_FPoint from, SDL_FPoint to);
+    void Send();
+    const Texture& TextureFor(const Shape& shape, std::uint64_t key);
     void PreloadUntil(Clock::time_point deadline);
 
     RasterCanvas& canvas_;
     SDL_Renderer& renderer_;
     Stamps stamps_;
     Textures textures_;
-    SDL_BlendMode over_;
-    SDL_BlendMode additive_;
     DrawList placed_;
+    std::vector<std::uint64_t> keys_;  // of the stamps to draw `placed_` with
+    std::vector<Item> items_;
+    Batch batch_;
     Transform toPixels_{{0, 0}, {0, 0}};
     Rect picture_;
-    Rect clip_;
     std::uint64_t drawnLook_ = 0;
     std::size_t preloadsDone_ = 0;
     float preloadedShare_ = 1;
