@@ -61,15 +61,19 @@ shape::Path DotOf(const shape::Path& stroke, float scale) {
     return {.points = {{}, {}}, .color = kWhite, .lineWidth = pixels / scale};
 }
 
-// A path that only moves keeps its texture: it is drawn about its first point, which lands on a whole pixel.
-void MoveToOrigin(shape::Path& path, Transform& transform, float scale) {
+// A path that only moves keeps its texture: it is drawn about its first point, put on a whole pixel as the canvas
+// puts pictures. Its points keep what that takes off, so that it stays where the canvas would trace it.
+void MoveToOrigin(shape::Path& path, Transform& transform, const Transform& toPixels) {
     const Vec2 origin = path.points.front();
+    transform = transform * Transform::Move(origin);
+    const float scale = toPixels.xAxis.x;
+    const Vec2 pixel = (toPixels * transform).origin;
+    const Vec2 phase = transform.OnlyMoves() ? (pixel - Rounded(pixel)) * (1 / scale) : Vec2{};
     const float grid = kPathGrid * scale;
     for (Vec2& point : path.points) {
-        const Vec2 moved = point - origin;
+        const Vec2 moved = point - origin + phase;
         point = {Snapped(moved.x, grid), Snapped(moved.y, grid)};
     }
-    transform = transform * Transform::Move(origin);
 }
 
 }  // namespace
@@ -119,7 +123,7 @@ std::uint64_t Compositor::Place() {
     keys_.clear();
     std::uint64_t look = Hasher::Of(picture_.w, picture_.h);
     for (DrawCommand& command : placed_) {
-        if (auto* path = std::get_if<shape::Path>(&command.shape)) MoveToOrigin(*path, command.transform, scale);
+        if (auto* path = std::get_if<shape::Path>(&command.shape)) MoveToOrigin(*path, command.transform, toPixels_);
         canvas_.SnapToPixels(command);
         const Transform& map = command.transform;
         const std::uint64_t key = KeyOf(command.shape);
@@ -201,7 +205,7 @@ void Compositor::AddStroke(const DrawCommand& command, const Texture& dot) {
     const float scale = toPixels_.xAxis.x;
     const float shrink = stroke.lineWidth / DotOf(stroke, scale).lineWidth;
     const Transform map = canvas_.ToPixels(command.transform);
-    const Vec2 start = Rounded(map.Apply(stroke.points[0]));
+    const Vec2 start = map.Apply(stroke.points[0]);
     const Vec2 along = map.Apply(stroke.points[1]) - map.Apply(stroke.points[0]);
     const float length = along.Length();
     const Vec2 unit = length > 0 ? along * (1 / length) : Vec2{1, 0};

@@ -93,11 +93,12 @@ void Textures::OpenPage() {
         bytes_ += open_->Bytes();
     }
     const SDL_Rect white{0, 0, kWhiteSize, kWhiteSize};
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
     if (SDL_SetRenderTarget(&renderer_, open_->texture.get()) != 0 ||
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE) != 0 ||
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0) != 0 || SDL_RenderClear(&renderer_) != 0 ||
         SDL_SetRenderDrawColor(&renderer_, 0xff, 0xff, 0xff, 0xff) != 0 ||
-        SDL_RenderFillRect(&renderer_, &white) != 0 || SDL_SetRenderTarget(&renderer_, nullptr) != 0) {
+        SDL_RenderFillRect(&renderer_, &white) != 0 || SDL_SetRenderTarget(&renderer_, target) != 0) {
         Fail("cannot clear a texture");
     }
     open_->shelves.push_back({0, kWhiteSize, kWhiteSize});
@@ -189,6 +190,7 @@ void Textures::Repack() {
         open_->keys.push_back(key);
     }
     // Grouped, as the card takes long to change textures.
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
     std::ranges::stable_sort(copies, {}, [](const Copy& copy) { return std::pair{copy.onto, copy.from}; });
     for (const Copy& copy : copies) {
         if (SDL_SetRenderTarget(&renderer_, copy.onto->texture.get()) != 0 ||
@@ -196,7 +198,7 @@ void Textures::Repack() {
             Fail("cannot move a texture");
         }
     }
-    SDL_SetRenderTarget(&renderer_, nullptr);
+    SDL_SetRenderTarget(&renderer_, target);
     std::erase_if(index_, [](const auto& one) { return one.second.page == nullptr; });
 }
 

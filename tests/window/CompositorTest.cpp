@@ -1,0 +1,154 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "backends/sdl/Compositor.h"
+#include "backends/sdl/Video.h"
+#include "driver/Guide.h"
+#include "driver/HeadlessGame.h"
+#include "playtest/monkey/Champion.h"
+#include "playtest/runs/Profiles.h"
+#include "support/TestCatalogue.h"
+
+namespace ninefold {
+namespace {
+
+// How far the card may stray from the canvas: filtering and rounding differ a little, a shape out of place or
+// drawn the wrong way differs a lot.
+constexpr double kMostMeanDifference = 1.5;  // per channel, of 255
+constexpr int kFarOff = 64;
+constexpr double kMostShareFarOff = 0.004;
+// A small shape left out shows in the square about it.
+constexpr int kTile = 32;
+constexpr double kMostTileDifference = 9;
+constexpr int kLastFightFrame = 24;
+constexpr int kFightFramesApart = 4;
+
+struct Difference {
+    double mean = 0;
+    double farOff = 0;     // the share of pixels with a channel off by more than kFarOff
+    double worstTile = 0;  // the mean in the square where it is largest
+};
+
+Difference Compare(const Pixels& expected, const Pixels& actual) {
+    const int width = expected.Width();
+    const int height = expected.Height();
+    const int columns = (width + kTile - 1) / kTile;
+    std::vector<double> tiles(static_cast<std::size_t>(columns) * ((height + kTile - 1) / kTile));
+    std::uint64_t total = 0;
+    std::size_t far = 0;
+    const auto want = expected.Data();
+    const auto got = actual.Data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t index = static_cast<std::size_t>(y) * width + x;
+            int worst = 0;
+            int sum = 0;
+            for (const int shift : {0, 8, 16}) {
+                const int off = std::abs(static_cast<int>(want[index] >> shift & 0xff) -
+                                         static_cast<int>(got[index] >> shift & 0xff));
+                sum += off;
+                worst = std::max(worst, off);
+            }
+            total += sum;
+            far += worst > kFarOff;
+            tiles[static_cast<std::size_t>(y / kTile) * columns + x / kTile] += sum / (3.0 * kTile * kTile);
+        }
+    }
+    const auto pixels = static_cast<double>(want.size());
+    return {static_cast<double>(total) / (3 * pixels), static_cast<double>(far) / pixels, std::ranges::max(tiles)};
+}
+
+// A veteran's game with no window, whose frames the canvas draws and the card composes too.
+class BothWays {
+public:
+    explicit BothWays(HeadlessGame::Setup setup)
+        : app_(ShippedCatalogue(), setup), width_(setup.width), height_(setup.height) {
+        window_.reset(SDL_CreateWindow("Ninefold", 0, 0, 64, 64, SDL_WINDOW_HIDDEN));
+        if (window_)
+            renderer_.reset(
+                SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        if (!renderer_) throw std::runtime_error(std::string("no accelerated renderer: ") + SDL_GetError());
+        target_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+        compositor_.emplace(app_.canvas, *renderer_);
+    }
+
+    // Follows the guide up to and with its tap on `last`.
+    void GoOnUntil(std::string_view last) {
+        for (int step = 0; step < 20'000; ++step) {
+            app_.player.Wait(1s);
+            if (app_.game.Run()) MakeChampion(app_.game.Run()->combat.player);
+            if (guide_.TapOn() == last) return;
+        }
+        throw std::runtime_error(fmt::format("never came to {}", last));
+    }
+
+    GuiDriver& Player() { return app_.player; }
+
+    // The card's picture first, as the canvas puts its last frame in place when it renders.
+    void ExpectAlike(const std::string& screen) {
+        SDL_SetRenderTarget(renderer_.get(), target_.get());
+        compositor_->Render(std::nullopt, true);
+        Pixels composed(width_, height_);
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, composed.Data().data(), width_ * 4);
+        cairo_surface_mark_dirty(composed.Surface());
+        app_.canvas.Render();
+
+        const Difference difference = Compare(app_.canvas.Picture(), composed);
+        if (difference.mean <= kMostMeanDifference && difference.farOff <= kMostShareFarOff &&
+            difference.worstTile <= kMostTileDifference) {
+            return;
+        }
+        const std::filesystem::path folder = std::filesystem::temp_directory_path();
+        const std::string name = fmt::format("{}-{}x{}", screen, width_, height_);
+        app_.canvas.Picture().SavePng(folder / (name + "-canvas.png"));
+        composed.SavePng(folder / (name + "-card.png"));
+        ADD_FAILURE() << fmt::format(
+            "{} differs by {:.2f} on average and {:.1f} in one place, with {:.2f}% of pixels "
+            "far off; see {}-*.png",
+            name, difference.mean, difference.worstTile, 100 * difference.farOff, (folder / name).string());
+    }
+
+private:
+    HeadlessGame app_;
+    int width_;
+    int height_;
+    Guide guide_{app_.game.Screen(), app_.player};
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Owned<SDL_Texture, SDL_DestroyTexture> target_;
+    std::optional<Compositor> compositor_;
+};
+
+class CardComposing : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    Video video_;
+};
+
+// The town and a panel of it, the map, a fight in the middle of blows, and the run's tabs.
+TEST_P(CardComposing, DrawsAsTheCanvasDoes) {
+    const auto [width, height] = GetParam();
+    BothWays game({.width = width, .height = height, .files = FilesOf(Profile::veteran, ShippedCatalogue())});
+    game.Player().Wait(1s);
+    game.ExpectAlike("town");
+    game.Player().Tap("town.Blacksmith");
+    game.ExpectAlike("blacksmith");
+    game.Player().Tap("building.close");
+    game.GoOnUntil("fight.attack");
+    // Sparks fly about a fifth of a second after the blow.
+    for (int frame = 1; frame <= kLastFightFrame; ++frame) {
+        game.Player().Step();
+        if (frame % kFightFramesApart == 0) game.ExpectAlike(fmt::format("fight-{}", frame));
+    }
+    game.GoOnUntil("rewards.ok");
+    game.Player().Wait(1s);
+    game.ExpectAlike("map");
+    game.Player().Tap("tab.options");
+    game.ExpectAlike("options");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CardComposing, testing::Values(std::pair{540, 960}, std::pair{1080, 2400}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
+
+}  // namespace
+}  // namespace ninefold
