@@ -1,15 +1,33 @@
-// The yardstick: a grey window of the game's size, shown the way the game's is.
+// The yardstick: a grey window of the game's size, shown the way the game's is: through the graphics card, unless
+// SDL_RENDER_DRIVER is "software" or there is none.
 
 #include <SDL.h>
 
-int main() {
+#include <cstdio>
+#include <string_view>
+
+// The size is WIDTHxHEIGHT, 540x960 if not given.
+int main(int argc, char** argv) {
+    int width = 540;
+    int height = 960;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) return EXIT_FAILURE;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
     SDL_Window* window =
-        SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_RESIZABLE);
+        SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!window) return EXIT_FAILURE;
-    SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0x808080);
-    SDL_UpdateWindowSurface(window);
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_Renderer* renderer = driver && std::string_view(driver) == "software"
+                                 ? nullptr
+                                 : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer) {
+        SDL_SetRenderDrawColor(renderer, 0x80, 0x80, 0x80, 0xff);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    } else {
+        SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0x808080);
+        SDL_UpdateWindowSurface(window);
+    }
     for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
     }
     SDL_Quit();

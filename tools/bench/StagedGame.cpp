@@ -1,5 +1,6 @@
 // The game in its window and with its sound, played by the bot up to the busiest fight and then left to the player.
-// `staged-game turn DIR` stops on the hero's first turn, `staged-game map DIR` on the map after the fight.
+// `staged-game turn DIR` stops on the hero's first turn, `staged-game map DIR` on the map after the fight; a third
+// argument gives the window's size.
 
 #include <fmt/core.h>
 
@@ -29,13 +30,13 @@ void PlayUpTo(std::string_view stop, Game& game, Window& window) {
     if (stop == "map") playUntil(true, [&] { return !game.Run()->combat.InCombat && game.Run()->panels.Empty(); });
 }
 
-void Stage(std::string_view stop, const std::filesystem::path& data) {
+void Stage(std::string_view stop, const std::filesystem::path& data, SDL_Point size) {
     BusiestFight();  // found first, so that the search's game is gone before this one begins
     MemoryFiles files = Veteran().files;
     OnlineBackends online(data, files, "", "");
     RasterCanvas canvas(ShareFolder() / "assets", 1, 1);
     const Video video;
-    Window window(video, canvas, Veteran().width, Veteran().height);
+    Window window(video, canvas, size.x, size.y);
     SdlAudio audio(ShareFolder() / "assets");
     MemoryLinks links;
     const SystemClock clock;
@@ -51,9 +52,10 @@ void Stage(std::string_view stop, const std::filesystem::path& data) {
 }  // namespace ninefold
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fmt::print(stderr, "usage: staged-game turn|map DATA_DIR\n");
+    SDL_Point size{ninefold::Veteran().width, ninefold::Veteran().height};
+    if ((argc != 3 && argc != 4) || (argc == 4 && std::sscanf(argv[3], "%dx%d", &size.x, &size.y) != 2)) {
+        fmt::print(stderr, "usage: staged-game turn|map DATA_DIR [WIDTHxHEIGHT]\n");
         return EXIT_FAILURE;
     }
-    ninefold::Stage(argv[1], argv[2]);
+    ninefold::Stage(argv[1], argv[2], size);
 }

@@ -84,8 +84,9 @@ def hide_window():
 
 
 def measure(options, data, painted):
-    empty = [options.bin / "empty-window"]
-    game = [options.bin / "ninefold", "--data-dir", data, "--window", f"{WIDTH}x{HEIGHT}"]
+    size = f"{WIDTH}x{HEIGHT}"
+    empty = [options.bin / "empty-window", size]
+    game = [options.bin / "ninefold", "--data-dir", data, "--window", size]
     launches = [(launch_seconds(empty, painted), launch_seconds(game, painted)) for _ in range(options.launches)]
     for name, seconds in zip(("empty window", "game"), zip(*launches)):
         yield f"launch, {name}", {"median_s": round(statistics.median(seconds), 3), "worst_s": round(max(seconds), 3)}
@@ -97,18 +98,26 @@ def measure(options, data, painted):
         hide_window()
         yield "minimised", measure_waiting(process, options.seconds)
     for stop, name in (("turn", "hero's turn in the busiest fight"), ("map", "map after that fight")):
-        with running(options.bin / "staged-game", stop, data) as process:
+        with running(options.bin / "staged-game", stop, data, size) as process:
             if not process.stdout.readline():
                 raise RuntimeError(f"staged-game {stop} failed")
             yield name, measure_waiting(process, options.seconds)
 
 
 def main():
+    global WIDTH, HEIGHT  # pylint: disable=global-statement
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin", type=Path, default=Path(__file__).parents[2] / "build/release/bin")
     parser.add_argument("--launches", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=8, help="for which each wait is watched")
+    parser.add_argument("--software", action="store_true", help="draw on the processor, as without a graphics card")
+    parser.add_argument("--window", default=f"{WIDTH}x{HEIGHT}", help="the size of every window, WIDTHxHEIGHT")
     options = parser.parse_args()
+    if options.software:
+        os.environ["SDL_RENDER_DRIVER"] = "software"
+    else:
+        os.environ["LIBGL_ALWAYS_SOFTWARE"] = "1"  # Mesa's software OpenGL stands in for a graphics card.
+    WIDTH, HEIGHT = map(int, options.window.split("x"))
     with tempfile.TemporaryDirectory() as folder, display(folder) as painted:
         for name, figures in measure(options, folder, painted):
             print(f"{name:34}", json.dumps(figures), flush=True)

@@ -1,6 +1,7 @@
 #include "backends/sdl/Compositor.h"
 
 #include <bit>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/Hasher.h"
@@ -10,7 +11,7 @@ namespace {
 
 // The shared page holds three screens, and as much again goes to pictures of their own.
 constexpr int kPageWidth = 2048;
-constexpr int kLeastPageHeight = 2048;
+constexpr int kLeastPageHeight = 1024;
 constexpr float kPageScreens = 3;
 // On the processor, a stamp is only on its way to the card; small pictures are kept for other sizes and tints.
 constexpr std::size_t kStampBytes = 4 << 20;
@@ -88,79 +89,95 @@ void Compositor::Fit() {
     if (toPixels == toPixels_ && picture == picture_) return;
     toPixels_ = toPixels;
     picture_ = picture;
-    const float rows = picture.w * picture.h * kPageScreens / kPageWidth;
+    const float screen = picture.w * picture.h * 4;
+    const float rows = screen / 4 * kPageScreens / kPageWidth;
     const SDL_Point page{kPageWidth,
                          std::max(kLeastPageHeight, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))))};
-    textures_.Reset(page, static_cast<std::size_t>(page.x) * page.y * 4 * 2);
+    textures_.Reset(page,
+                    static_cast<std::size_t>(page.x) * page.y * 4 + static_cast<std::size_t>(kPageScreens * screen));
     stamps_.Reset(toPixels.xAxis.x, kStampBytes);
-    drawnLook_ = 0;
+    kept_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  static_cast<int>(picture.w), static_cast<int>(picture.h)));
+    if (!kept_) throw std::runtime_error(std::string("no room for the picture: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    damage_.Reset(static_cast<int>(picture.w), static_cast<int>(picture.h));
 }
 
 bool Compositor::Render(std::optional<std::chrono::milliseconds> patience, bool again) {
     const Clock::time_point deadline = patience ? Clock::now() + *patience : Clock::time_point::max();
     Fit();
-    const std::uint64_t look = Place();
-    if (look == drawnLook_ && !again) {
+    Place();
+    if (again) damage_.Reset(static_cast<int>(picture_.w), static_cast<int>(picture_.h));
+    damage_.Compare(marks_);
+    if (damage_.Changed().empty()) {
         PreloadUntil(deadline);
         return false;
     }
     // Everything is on the card before the first draw, which it would otherwise have to finish first.
-    const bool whole = Gather(deadline);
+    Gather(deadline);
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, kept_.get());
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    for (const Item& item : items_) Add(item);
+    for (const Item& item : items_) {
+        for (std::size_t rect = item.firstRect; rect < item.firstRect + item.rects; ++rect) Add(item, rects_[rect]);
+    }
     Send();
-    drawnLook_ = whole ? look : 0;
+    SDL_SetRenderTarget(&renderer_, target);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
     PreloadUntil(deadline);
     stamps_.Trim();
     textures_.Trim();
     return true;
 }
 
-// Puts the commands where the canvas would, and sums up how they look.
-std::uint64_t Compositor::Place() {
+// Puts the commands where the canvas would, and sums up how each looks.
+void Compositor::Place() {
     const float scale = toPixels_.xAxis.x;
     placed_ = canvas_.Shown();
     keys_.clear();
-    std::uint64_t look = Hasher::Of(picture_.w, picture_.h);
+    marks_.clear();
     for (DrawCommand& command : placed_) {
         if (auto* path = std::get_if<shape::Path>(&command.shape)) MoveToOrigin(*path, command.transform, toPixels_);
         canvas_.SnapToPixels(command);
         const Transform& map = command.transform;
         const std::uint64_t key = KeyOf(command.shape);
-        look = Hasher::Of(look, key, map.xAxis, map.yAxis, map.origin, command.alpha, command.additive,
-                          command.clip.Corner(), command.clip.w, command.clip.h);
+        marks_.push_back({.look = Hasher::Of(key, map.xAxis, map.yAxis, map.origin, command.alpha, command.additive),
+                          .bounds = BoundsOf(command)});
         keys_.push_back(IsStroke(command) ? KeyOf(DotOf(std::get<shape::Path>(command.shape), scale)) : key);
     }
-    return look;
 }
 
-// False if a picture was left for the next frame.
-bool Compositor::Gather(Clock::time_point deadline) {
+void Compositor::Gather(Clock::time_point deadline) {
     items_.clear();
+    rects_.clear();
     // One picture is always loaded, so that even the slowest machine gets them all.
     bool loadedOne = false;
-    bool whole = true;
     for (std::size_t index = 0; index < placed_.size(); ++index) {
+        const std::vector<Rect> rects = damage_.ToDraw(index, marks_[index].bounds);
+        if (rects.empty()) continue;
         const DrawCommand& command = placed_[index];
-        if (BoundsOf(command).Empty()) continue;
+        Item item{.command = &command, .firstRect = rects_.size(), .rects = rects.size()};
         if (IsFilled(command)) {
-            items_.push_back({&command, Way::Fill});
-            continue;
-        }
-        const Texture* texture = textures_.Find(keys_[index]);
-        if (!texture && std::holds_alternative<shape::Picture>(command.shape) && std::exchange(loadedOne, true) &&
-            Clock::now() >= deadline) {
-            whole = false;
+            item.way = Way::Fill;
+        } else if (const Texture* texture = textures_.Find(keys_[index])) {
+            item.texture = texture;
+        } else if (std::holds_alternative<shape::Picture>(command.shape) && std::exchange(loadedOne, true) &&
+                   Clock::now() >= deadline) {
+            damage_.Forget(marks_[index].bounds);
             continue;
         }
         if (IsStroke(command)) {
-            const Shape dot = DotOf(std::get<shape::Path>(command.shape), toPixels_.xAxis.x);
-            items_.push_back({&command, Way::Stroke, texture ? texture : &TextureFor(dot, keys_[index])});
-        } else {
-            items_.push_back({&command, Way::Stamp, texture ? texture : &TextureFor(command.shape, keys_[index])});
+            item.way = Way::Stroke;
+            if (!item.texture)
+                item.texture =
+                    &TextureFor(DotOf(std::get<shape::Path>(command.shape), toPixels_.xAxis.x), keys_[index]);
+        } else if (item.way == Way::Stamp && !item.texture) {
+            item.texture = &TextureFor(command.shape, keys_[index]);
         }
+        rects_.insert(rects_.end(), rects.begin(), rects.end());
+        items_.push_back(item);
     }
-    return whole;
 }
 
 // As far as the canvas would draw it: within its clip, and a pixel beyond its extent.
@@ -171,7 +188,7 @@ Rect Compositor::BoundsOf(const DrawCommand& command) const {
     return Rounded(reach).Intersection(clip);
 }
 
-void Compositor::Add(const Item& item) {
+void Compositor::Add(const Item& item, const Rect& clip) {
     const DrawCommand& command = *item.command;
     // A fill takes white from whichever page is at hand.
     const bool keeps = item.texture ? item.texture->page == batch_.texture : batch_.shared;
@@ -180,7 +197,7 @@ void Compositor::Add(const Item& item) {
         batch_.texture = item.texture ? item.texture->page : textures_.SharedPage();
         batch_.shared = item.texture ? item.texture->shared : true;
     }
-    batch_.clip = Rounded(toPixels_.Apply(command.clip)).Intersection(picture_);
+    batch_.clip = clip;
     if (item.way == Way::Fill) return AddFill(command);
     if (item.way == Way::Stroke) return AddStroke(command, *item.texture);
 

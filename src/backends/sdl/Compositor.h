@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "backends/raster/Damage.h"
 #include "backends/raster/RasterCanvas.h"
 #include "backends/sdl/Clipping.h"
 #include "backends/sdl/Textures.h"
@@ -12,7 +13,8 @@ namespace ninefold {
 
 // Shows a canvas's frames through an accelerated renderer. Each shape is rasterised once at the window's
 // resolution, into the pixels that the canvas draws it with, and kept on the graphics card, which moves, turns and
-// blends it. Frames go on to the canvas, which stays the one that knows what is shown.
+// blends it. As on the canvas, only the tiles that changed are drawn again, into a picture kept on the card. Frames
+// go on to the canvas, which stays the one that knows what is shown.
 class Compositor final : public Canvas {
 public:
     Compositor(RasterCanvas& canvas, SDL_Renderer& renderer);
@@ -23,8 +25,8 @@ public:
     void Show(const DrawList& frame) override { canvas_.Show(frame); }
     float Preloaded() const override { return preloadedShare_; }
 
-    // Draws the canvas's last frame, unless it is the one drawn before and `again` is false; true if it drew.
-    // Pictures that are not loaded when the patience has run out are left to the next call.
+    // Draws the canvas's last frame onto the renderer's target, unless nothing changed since the last call and `again`
+    // is false; true if it drew. Pictures that are not loaded when the patience has run out are left to the next call.
     bool Render(std::optional<std::chrono::milliseconds> patience, bool again = false);
 
 private:
@@ -36,6 +38,8 @@ private:
         const DrawCommand* command = nullptr;
         Way way = Way::Stamp;
         const Texture* texture = nullptr;  // of a fill, none
+        std::size_t firstRect = 0;         // of `rects_` where it is drawn
+        std::size_t rects = 0;
     };
     // Draws that share a texture go to the card together.
     struct Batch {
@@ -46,10 +50,10 @@ private:
     };
 
     void Fit();
-    std::uint64_t Place();
-    bool Gather(Clock::time_point deadline);
+    void Place();
+    void Gather(Clock::time_point deadline);
     Rect BoundsOf(const DrawCommand& command) const;
-    void Add(const Item& item);
+    void Add(const Item& item, const Rect& clip);
     void AddFill(const DrawCommand& command);
     void AddStroke(const DrawCommand& command, const Texture& dot);
     // A rectangle of the texture, from `from` to `to`, on a parallelogram.
@@ -64,11 +68,14 @@ private:
     Textures textures_;
     DrawList placed_;
     std::vector<std::uint64_t> keys_;  // of the stamps to draw `placed_` with
+    std::vector<Damage::Mark> marks_;
+    Damage damage_;
     std::vector<Item> items_;
+    std::vector<Rect> rects_;
+    Owned<SDL_Texture, SDL_DestroyTexture> kept_;  // the picture, as far as it was drawn
     Batch batch_;
     Transform toPixels_{{0, 0}, {0, 0}};
     Rect picture_;
-    std::uint64_t drawnLook_ = 0;
     std::size_t preloadsDone_ = 0;
     float preloadedShare_ = 1;
 };
