@@ -62,20 +62,20 @@ def peak_mib(process):
     return round(int(status.split("VmHWM:")[1].split()[0]) / 1024, 1)
 
 
-def cpu_seconds(process):
-    threads = Path(f"/proc/{process.pid}/task").iterdir()
+def cpu_seconds(process, main_thread_only=False):
+    """With a graphics card driven by Mesa's software OpenGL, the other threads are the card's."""
+    tasks = Path(f"/proc/{process.pid}/task")
+    threads = [tasks / str(process.pid)] if main_thread_only else tasks.iterdir()
     return sum(int((thread / "schedstat").read_text().split()[0]) for thread in threads) / 1e9
 
 
-def percent_of_a_core(process, seconds):
-    time.sleep(SETTLE_SECONDS)
-    before = cpu_seconds(process)
-    time.sleep(seconds)
-    return round(100 * (cpu_seconds(process) - before) / seconds, 2)
-
-
 def measure_waiting(process, seconds):
-    return {"cpu_percent": percent_of_a_core(process, seconds), "peak_mib": peak_mib(process)}
+    time.sleep(SETTLE_SECONDS)
+    before = cpu_seconds(process), cpu_seconds(process, True)
+    time.sleep(seconds)
+    after = cpu_seconds(process), cpu_seconds(process, True)
+    percents = [round(100 * (late - early) / seconds, 2) for early, late in zip(before, after)]
+    return {"cpu_percent": percents[0], "main_thread_percent": percents[1], "peak_mib": peak_mib(process)}
 
 
 def hide_window():

@@ -31,6 +31,7 @@ void Textures::Reset(SDL_Point pageSize, std::size_t budgetBytes) {
     index_.clear();
     pages_.clear();
     retired_.clear();
+    spares_.clear();
     open_ = nullptr;
     bytes_ = 0;
     pageSize_ = pageSize;
@@ -38,6 +39,9 @@ void Textures::Reset(SDL_Point pageSize, std::size_t budgetBytes) {
 }
 
 void Textures::Trim() {
+    // One is kept for the next time the open page fills up: a new one would take long to make, and memory freed in
+    // pieces this large is not all given back.
+    if (spares_.empty() && !retired_.empty()) spares_.splice(spares_.end(), retired_, retired_.begin());
     retired_.clear();
     for (auto page = pages_.begin(); page != pages_.end() && bytes_ > budget_;) {
         if (page->shared || page->lastUsed == frame_) {
@@ -78,7 +82,17 @@ Textures::Page& Textures::NewPage(SDL_Point size, bool shared) {
 // A page starts clear, as filtering reaches a little beyond each stamp's border, but for a square of white. The card
 // clears it: pages are large, and the processor would take long to fill one.
 void Textures::OpenPage() {
-    open_ = &NewPage(pageSize_, true);
+    if (spares_.empty()) {
+        open_ = &NewPage(pageSize_, true);
+    } else {
+        pages_.splice(pages_.end(), spares_, spares_.begin());
+        open_ = &pages_.back();
+        open_->shelves.clear();
+        open_->keys.clear();
+        open_->lastUsed = frame_;
+        SDL_SetTextureBlendMode(open_->texture.get(), kPremultiplied);
+        bytes_ += open_->Bytes();
+    }
     const SDL_Rect white{0, 0, kWhiteSize, kWhiteSize};
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
     if (SDL_SetRenderTarget(&renderer_, open_->texture.get()) != 0 ||

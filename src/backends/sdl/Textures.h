@@ -79,6 +79,7 @@ private:
     std::uint64_t repacked_ = 0;  // in which frame
     std::list<Page> pages_;
     std::list<Page> retired_;  // until the frame ends, as the card may still copy from them
+    std::list<Page> spares_;
     Page* open_ = nullptr;
     std::unordered_map<std::uint64_t, Entry> index_;
     std::vector<std::uint32_t> bordered_;
