@@ -53,7 +53,8 @@ void Play(const Options& options) {
     SdlLinks links;
     const SystemClock clock;
 
-    Game game(catalogue, {window.Drawn(), audio, files, links, clock, online.http, online.account, online.analytics}, config);
+    Game game(catalogue, {window.Drawn(), audio, files, links, clock, online.http, online.account, online.analytics},
+              config);
     const Connection logged =
         game.Online().Logged.Connect([](const std::string& line) { fmt::print(stderr, "{}\n", line); });
     try {

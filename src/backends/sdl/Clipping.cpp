@@ -1,6 +1,7 @@
 #include "backends/sdl/Clipping.h"
 
 #include <array>
+#include <cmath>
 
 namespace ninefold {
 namespace {
@@ -11,7 +12,7 @@ using Corners = std::vector<SDL_Vertex>;
 
 SDL_Vertex Between(const SDL_Vertex& from, const SDL_Vertex& to, float share) {
     const auto mix = [&](float a, float b) { return a + (b - a) * share; };
-    const auto part = [&](Uint8 a, Uint8 b) { return static_cast<Uint8>(mix(a, b) + 0.5f); };
+    const auto part = [&](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(mix(a, b))); };
     return {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
             {part(from.color.r, to.color.r), part(from.color.g, to.color.g), part(from.color.b, to.color.b),
              part(from.color.a, to.color.a)},

@@ -1,6 +1,7 @@
 #include "backends/sdl/Compositor.h"
 
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -39,7 +40,7 @@ float Snapped(float value, float grid) {
 // blending serves for both: the card adds all of it, and covers nothing.
 SDL_Color Premultiplied(Color color, float alpha, bool additive) {
     const float opacity = color.Opacity() * alpha;
-    const auto part = [&](float value) { return static_cast<std::uint8_t>(value * opacity + 0.5f); };
+    const auto part = [&](float value) { return static_cast<std::uint8_t>(std::lround(value * opacity)); };
     return {part(color.r), part(color.g), part(color.b), additive ? std::uint8_t{0} : part(kFull)};
 }
 
