@@ -90,6 +90,7 @@ private:
     FixedClock clock_;  // which seeds the run
 
 public:
+    bool Composed() const { return window_.Composed(); }
     Game game{ShippedCatalogue(),
               {window_.Drawn(), audio_, files_, links_, clock_, online_.http, online_.account, online_.analytics}};
     GuiDriver player{game.Screen(), std::bind_front(&Sitting::Frame, this)};
@@ -98,9 +99,17 @@ private:
     Guide guide_{game.Screen(), player};
 };
 
-TEST(RealWindow, ANewPlayersFirstEvening) {
+// On the processor, and composed on a card (Mesa's emulated one stands in for it here).
+class RealWindow : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam()); }
+    void TearDown() override { SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr); }
+};
+
+TEST_P(RealWindow, ANewPlayersFirstEvening) {
     const ScratchFolder data;
     std::optional<Sitting> app(data.path);
+    ASSERT_EQ(app->Composed(), std::string_view(GetParam()) != "software");
     app->GoOnTo("map.next");
     const int coins = app->game.Run()->inventory.Amount(ResourceTypes::Coins);
     app->Tap({"tab.options", "options.menu", "menu.save"});
@@ -133,6 +142,8 @@ TEST(RealWindow, ANewPlayersFirstEvening) {
     app->Until("daily timer", [&] { return !app->game.Town()->hub.DailyTime().empty(); });
     EXPECT_FALSE(app->player.CanTap("mode.daily"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RealWindow, testing::Values("software", "opengl"));
 
 }  // namespace
 }  // namespace ninefold

@@ -75,6 +75,8 @@ void Measure(const Video& video, SDL_Point size) {
 
 int main(int argc, char** argv) try {
     ninefold::BusiestFight();  // found before any window opens
+    // Named, so that Mesa's OpenGL on the processor may stand in for a card.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_DEFAULT);
     const ninefold::Video video;
     for (const SDL_Point size : ninefold::kSizes) {
         const std::string name = fmt::format("{}x{}", size.x, size.y);

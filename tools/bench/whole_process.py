@@ -116,7 +116,8 @@ def main():
     if options.software:
         os.environ["SDL_RENDER_DRIVER"] = "software"
     else:
-        os.environ["LIBGL_ALWAYS_SOFTWARE"] = "1"  # Mesa's software OpenGL stands in for a graphics card.
+        # Mesa's software OpenGL stands in for a graphics card; named, or the game would rather draw on its own.
+        os.environ.update(LIBGL_ALWAYS_SOFTWARE="1", SDL_RENDER_DRIVER="opengl")
     WIDTH, HEIGHT = map(int, options.window.split("x"))
     with tempfile.TemporaryDirectory() as folder, display(folder) as painted:
         for name, figures in measure(options, folder, painted):

@@ -1,5 +1,7 @@
 #include "backends/sdl/Window.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -30,6 +32,18 @@ SDL_Rect ToSdl(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
 }
 
+// Whether the renderer's OpenGL is one of Mesa's that run on the processor. Asked while its context is current.
+bool EmulatesCard() {
+    constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+    if (!name) return false;
+    const std::string_view renderer(reinterpret_cast<const char*>(name));
+    return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software Rasterizer"},
+                               [&](std::string_view emulator) { return renderer.find(emulator) != renderer.npos; });
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -54,7 +68,11 @@ void Window::UseCard() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     SDL_RendererInfo info{};
-    if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::string_view(info.name) == "software") {
+    // OpenGL emulated on the processor composes more slowly than our own canvas draws, and holds more memory; it is
+    // taken only when a driver is asked for by name, as the tests and benchmarks do to stand in for a card.
+    const bool declined = !renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0 ||
+                          std::string_view(info.name) == "software" || (!driver && EmulatesCard());
+    if (declined) {
         renderer_.reset();
         return;
     }

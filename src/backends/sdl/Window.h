@@ -14,7 +14,8 @@
 namespace ninefold {
 
 // The game's one window, showing a canvas that it keeps at its own resolution. Where there is a graphics card, and
-// SDL_RENDER_DRIVER is not "software", the card composes the picture.
+// SDL_RENDER_DRIVER is not "software", the card composes the picture. OpenGL emulated on the processor counts as a
+// card only when SDL_RENDER_DRIVER names a driver.
 class Window {
 public:
     // Throws std::runtime_error when it cannot be opened. With no size given, it is as tall as the display allows.
