@@ -21,6 +21,9 @@ constexpr float kFull = 255;
 constexpr float kPathGrid = 8;
 // Dots come in widths that grow by a fifth at most, and are shrunk to the width wanted.
 constexpr float kDotsPerDoubling = 4;
+// Boxes are sliced a little beyond their corners, and only when that takes off enough.
+constexpr int kSliceMargin = 2;
+constexpr int kLeastStretch = 8;
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -55,6 +58,31 @@ bool IsFilled(const DrawCommand& command) {
 bool IsStroke(const DrawCommand& command) {
     const auto* path = std::get_if<shape::Path>(&command.shape);
     return path && path->points.size() == 2 && path->lineWidth > 0 && command.transform.OnlyMoves();
+}
+
+// A large box with round corners or an edge is drawn from a small one: its rows and columns between the corners are
+// all alike, so one of each is stretched across the width and height taken off. Its pixels stay those of the canvas.
+struct Sliced {
+    shape::Box box;
+    SDL_Point stretch{};  // in pixels, taken off and stretched back
+    int margin = 0;       // the column and row stretched, from the box's corner
+};
+
+std::optional<Sliced> SlicedOf(const DrawCommand& command, float scale) {
+    const auto* box = std::get_if<shape::Box>(&command.shape);
+    if (!box || box->radial || !command.transform.OnlyMoves()) return std::nullopt;
+    const float edge = box->edge.Visible() ? std::max(box->edgeWidth, 0.0f) : 0;
+    const int margin = static_cast<int>(std::ceil((std::max(box->radius, 0.0f) + edge) * scale)) + kSliceMargin;
+    const auto stretch = [&](float units) {
+        const int taken = static_cast<int>(std::lround(units * scale)) - 2 * margin - 1;
+        return taken >= kLeastStretch ? taken : 0;
+    };
+    // A gradient runs downward, so its rows differ.
+    const SDL_Point taken{stretch(box->size.x), box->fillEnd.Visible() ? 0 : stretch(box->size.y)};
+    if (taken.x == 0 && taken.y == 0) return std::nullopt;
+    Sliced sliced{*box, taken, margin};
+    sliced.box.size = box->size - Vec2{static_cast<float>(taken.x), static_cast<float>(taken.y)} * (1 / scale);
+    return sliced;
 }
 
 shape::Path DotOf(const shape::Path& stroke, float scale) {
@@ -145,7 +173,13 @@ void Compositor::Place() {
         const std::uint64_t key = KeyOf(command.shape);
         marks_.push_back({.look = Hasher::Of(key, map.xAxis, map.yAxis, map.origin, command.alpha, command.additive),
                           .bounds = BoundsOf(command)});
-        keys_.push_back(IsStroke(command) ? KeyOf(DotOf(std::get<shape::Path>(command.shape), scale)) : key);
+        if (IsStroke(command)) {
+            keys_.push_back(KeyOf(DotOf(std::get<shape::Path>(command.shape), scale)));
+        } else if (const auto sliced = IsFilled(command) ? std::nullopt : SlicedOf(command, scale)) {
+            keys_.push_back(KeyOf(sliced->box));
+        } else {
+            keys_.push_back(key);
+        }
     }
 }
 
@@ -174,7 +208,8 @@ void Compositor::Gather(Clock::time_point deadline) {
                 item.texture =
                     &TextureFor(DotOf(std::get<shape::Path>(command.shape), toPixels_.xAxis.x), keys_[index]);
         } else if (item.way == Way::Stamp && !item.texture) {
-            item.texture = &TextureFor(command.shape, keys_[index]);
+            const auto sliced = SlicedOf(command, toPixels_.xAxis.x);
+            item.texture = &TextureFor(sliced ? Shape{sliced->box} : command.shape, keys_[index]);
         }
         rects_.insert(rects_.end(), rects.begin(), rects.end());
         items_.push_back(item);
@@ -207,7 +242,39 @@ void Compositor::Add(const Item& item, const Rect& clip) {
         Transform{command.transform.xAxis, command.transform.yAxis, map.origin} * Transform::Move(item.texture->corner);
     if (place.OnlyMoves()) place.origin = Rounded(place.origin);
     const SDL_Color tint = Premultiplied(kWhite, command.alpha, command.additive);
+    if (const auto sliced = SlicedOf(command, toPixels_.xAxis.x))
+        return AddSliced(place, sliced->stretch, sliced->margin, *item.texture, tint);
+
     AddQuad(place, item.texture->size, {tint, tint}, item.texture->from, item.texture->to);
+}
+
+// Each way, the part before the middle of the stretched pixel, that pixel stretched, and the rest: every pixel of
+// the window then takes the middle of one pixel of the texture, as filtering leaves it alone there.
+void Compositor::AddSliced(const Transform& place, SDL_Point stretch, int margin, const Texture& texture,
+                           SDL_Color tint) {
+    struct Piece {
+        float at;      // on the window, from the stamp's corner, in pixels
+        float length;  // likewise
+        float from;    // on the texture, as a share of its size
+        float to;
+    };
+    const auto pieces = [&](float size, float corner, int stretch, float from, float to) {
+        const float split = static_cast<float>(margin) - corner + 0.5f;
+        const auto share = [&](float pixels) { return from + (to - from) * pixels / size; };
+        return std::array<Piece, 3>{Piece{0, split, from, share(split)},
+                                    Piece{split, static_cast<float>(stretch), share(split), share(split)},
+                                    Piece{split + static_cast<float>(stretch), size - split, share(split), to}};
+    };
+    const auto across = pieces(texture.size.x, texture.corner.x, stretch.x, texture.from.x, texture.to.x);
+    const auto down = pieces(texture.size.y, texture.corner.y, stretch.y, texture.from.y, texture.to.y);
+    for (const Piece& row : down) {
+        if (row.length <= 0) continue;
+        for (const Piece& column : across) {
+            if (column.length <= 0) continue;
+            AddQuad(place * Transform::Move({column.at, row.at}), {column.length, row.length}, {tint, tint},
+                    {column.from, row.from}, {column.to, row.to});
+        }
+    }
 }
 
 void Compositor::AddFill(const DrawCommand& command) {
@@ -277,7 +344,12 @@ void Compositor::PreloadUntil(Clock::time_point deadline) {
     for (bool first = true; preloadsDone_ < preloads.size() && (first || Clock::now() < deadline); first = false) {
         DrawCommand command = preloads[preloadsDone_++];
         canvas_.SnapToPixels(command);
-        if (!IsFilled(command) && !IsStroke(command)) TextureFor(command.shape, KeyOf(command.shape));
+        if (IsFilled(command) || IsStroke(command)) continue;
+        if (const auto sliced = SlicedOf(command, toPixels_.xAxis.x)) {
+            TextureFor(sliced->box, KeyOf(sliced->box));
+        } else {
+            TextureFor(command.shape, KeyOf(command.shape));
+        }
     }
     preloadedShare_ = std::min(static_cast<float>(preloadsDone_) / static_cast<float>(preloads.size()), 1.0f);
 }

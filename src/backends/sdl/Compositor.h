@@ -56,6 +56,7 @@ private:
     void Add(const Item& item, const Rect& clip);
     void AddFill(const DrawCommand& command);
     void AddStroke(const DrawCommand& command, const Texture& dot);
+    void AddSliced(const Transform& place, SDL_Point stretch, int margin, const Texture& texture, SDL_Color tint);
     // A rectangle of the texture, from `from` to `to`, on a parallelogram.
     void AddQuad(const Transform& map, Vec2 size, std::array<SDL_Color, 2> colors, SDL_FPoint from, SDL_FPoint to);
     void Send();
