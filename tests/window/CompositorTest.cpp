@@ -84,6 +84,8 @@ public:
     }
 
     GuiDriver& Player() { return app_.player; }
+    const Drawing& DrawingOf(std::string_view sprite) const { return *app_.canvas.FindDrawing(sprite); }
+    void Show(const DrawList& frame) { app_.canvas.Show(frame); }
 
     // The card's picture first, as the canvas puts its last frame in place when it renders.
     void ExpectAlike(const std::string& screen) {
@@ -145,6 +147,43 @@ TEST_P(CardComposing, DrawsAsTheCanvasDoes) {
     game.ExpectAlike("map");
     game.Player().Tap("tab.options");
     game.ExpectAlike("options");
+}
+
+// Large boxes with round corners come from small ones stretched, and tints are the card's: each as the canvas draws.
+TEST_P(CardComposing, StretchesBoxesAndTintsPicturesAsTheCanvasDoes) {
+    const auto [width, height] = GetParam();
+    BothWays game({.width = width, .height = height, .files = FilesOf(Profile::veteran, ShippedCatalogue())});
+    game.Player().Wait(1s);
+    const Rect all{0, 0, 1080, 1920};
+    const Bitmap& skull = game.DrawingOf("glyph/death-skull").whole;
+    const auto at = [](float x, float y) { return Transform::Move({x, y}); };
+    DrawList frame{{shape::Box{.size = {1080, 1920}, .fill = Color(0x202830)}, at(0, 0), all}};
+    for (const auto& [box, place, alpha] :
+         {std::tuple{shape::Box{.size = {600.3f, 361.2f},
+         .radius = 44,
+         .fill = Color(0x5a3d2b),
+         .edge = Color(0xe0b050),
+         .edgeWidth = 6},
+                     at(40, 60), 1.0f},
+          {shape::Box{.size = {360, 520},
+          .radius = 28,
+          .fill = Color(0x3050a0),
+          .fillEnd = Color(0x101830),
+          .edge = Color(0xffffff),
+          .edgeWidth = 4},
+           at(681, 80), 0.7f},
+          {shape::Box{.size = {1000, 80}, .radius = 40, .fill = Color(0xc03030)}, at(40, 700), 1.0f}}) {
+        frame.push_back({box, place, all, alpha});
+    }
+    for (const auto& [tint, grey, alpha, additive] : {std::tuple{Color(0xff4020), false, 1.0f, false},
+                                                      {Color(0x40a0ff), true, 0.6f, false},
+                                                      {Color(0xffe080), false, 0.8f, true}}) {
+        const auto x = static_cast<float>(frame.size()) * 220 - 820;
+        frame.push_back({shape::Picture{.bitmap = &skull, .size = {180, 180}, .tint = tint, .grey = grey}, at(x, 900),
+                         all, alpha, additive});
+    }
+    game.Show(frame);
+    game.ExpectAlike("shapes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CardComposing, testing::Values(std::pair{540, 960}, std::pair{1080, 2400}),

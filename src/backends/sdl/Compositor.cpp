@@ -85,6 +85,18 @@ std::optional<Sliced> SlicedOf(const DrawCommand& command, float scale) {
     return sliced;
 }
 
+// A picture's tint multiplies its colours, which the card does as it draws: one stamp serves every tint.
+const shape::Picture* TintedPicture(const Shape& shape) {
+    const auto* picture = std::get_if<shape::Picture>(&shape);
+    return picture && !picture->silhouette && picture->tint != kWhite ? picture : nullptr;
+}
+
+Shape Untinted(const shape::Picture& picture) {
+    shape::Picture untinted = picture;
+    untinted.tint = kWhite;
+    return untinted;
+}
+
 shape::Path DotOf(const shape::Path& stroke, float scale) {
     const float pixels =
         std::exp2(std::ceil(std::log2(stroke.lineWidth * scale) * kDotsPerDoubling) / kDotsPerDoubling);
@@ -177,6 +189,8 @@ void Compositor::Place() {
             keys_.push_back(KeyOf(DotOf(std::get<shape::Path>(command.shape), scale)));
         } else if (const auto sliced = IsFilled(command) ? std::nullopt : SlicedOf(command, scale)) {
             keys_.push_back(KeyOf(sliced->box));
+        } else if (const auto* picture = TintedPicture(command.shape)) {
+            keys_.push_back(KeyOf(Untinted(*picture)));
         } else {
             keys_.push_back(key);
         }
@@ -209,7 +223,11 @@ void Compositor::Gather(Clock::time_point deadline) {
                     &TextureFor(DotOf(std::get<shape::Path>(command.shape), toPixels_.xAxis.x), keys_[index]);
         } else if (item.way == Way::Stamp && !item.texture) {
             const auto sliced = SlicedOf(command, toPixels_.xAxis.x);
-            item.texture = &TextureFor(sliced ? Shape{sliced->box} : command.shape, keys_[index]);
+            const auto* picture = TintedPicture(command.shape);
+            item.texture = &TextureFor(sliced    ? Shape{sliced->box}
+                                       : picture ? Untinted(*picture)
+                                                 : command.shape,
+                                       keys_[index]);
         }
         rects_.insert(rects_.end(), rects.begin(), rects.end());
         items_.push_back(item);
@@ -241,7 +259,8 @@ void Compositor::Add(const Item& item, const Rect& clip) {
     Transform place =
         Transform{command.transform.xAxis, command.transform.yAxis, map.origin} * Transform::Move(item.texture->corner);
     if (place.OnlyMoves()) place.origin = Rounded(place.origin);
-    const SDL_Color tint = Premultiplied(kWhite, command.alpha, command.additive);
+    const auto* picture = TintedPicture(command.shape);
+    const SDL_Color tint = Premultiplied(picture ? picture->tint.Solid() : kWhite, command.alpha, command.additive);
     if (const auto sliced = SlicedOf(command, toPixels_.xAxis.x))
         return AddSliced(place, sliced->stretch, sliced->margin, *item.texture, tint);
 
@@ -347,6 +366,9 @@ void Compositor::PreloadUntil(Clock::time_point deadline) {
         if (IsFilled(command) || IsStroke(command)) continue;
         if (const auto sliced = SlicedOf(command, toPixels_.xAxis.x)) {
             TextureFor(sliced->box, KeyOf(sliced->box));
+        } else if (const auto* picture = TintedPicture(command.shape)) {
+            const Shape untinted = Untinted(*picture);
+            TextureFor(untinted, KeyOf(untinted));
         } else {
             TextureFor(command.shape, KeyOf(command.shape));
         }
