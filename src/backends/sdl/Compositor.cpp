@@ -10,10 +10,11 @@
 namespace ninefold {
 namespace {
 
-// The shared page holds three screens, and as much again goes to pictures of their own.
+// The shared page holds a screen and a half, rounded up, which is more than the busiest fight draws with; as much
+// again goes to pictures of their own.
 constexpr int kPageWidth = 2048;
 constexpr int kLeastPageHeight = 1024;
-constexpr float kPageScreens = 3;
+constexpr float kPageScreens = 1.5f;
 // On the processor, a stamp is only on its way to the card; small pictures are kept for other sizes and tints.
 constexpr std::size_t kStampBytes = 4 << 20;
 constexpr float kFull = 255;
