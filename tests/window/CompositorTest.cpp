@@ -149,8 +149,9 @@ TEST_P(CardComposing, DrawsAsTheCanvasDoes) {
     game.ExpectAlike("options");
 }
 
-// Large boxes with round corners come from small ones stretched, and tints are the card's: each as the canvas draws.
-TEST_P(CardComposing, StretchesBoxesAndTintsPicturesAsTheCanvasDoes) {
+// Large boxes with round corners come from small ones stretched, tints are the card's, and rings are bands: each as
+// the canvas draws.
+TEST_P(CardComposing, StretchesTintsAndBendsAsTheCanvasDoes) {
     const auto [width, height] = GetParam();
     BothWays game({.width = width, .height = height, .files = FilesOf(Profile::veteran, ShippedCatalogue())});
     game.Player().Wait(1s);
@@ -181,6 +182,15 @@ TEST_P(CardComposing, StretchesBoxesAndTintsPicturesAsTheCanvasDoes) {
         const auto x = static_cast<float>(frame.size()) * 220 - 820;
         frame.push_back({shape::Picture{.bitmap = &skull, .size = {180, 180}, .tint = tint, .grey = grey}, at(x, 900),
                          all, alpha, additive});
+    }
+    // Rings, as shock waves are, of a size and width that change every frame.
+    for (const auto& [radius, width, color] :
+         {std::tuple{150.0f, 5.3f, Color(0xffd080).Faded(0.6f)}, {260.0f, 19.0f, Color(0x80c0ff)}}) {
+        shape::Path ring{.color = color, .lineWidth = width};
+        for (int degrees = 0; degrees <= 360; degrees += 12) {
+            ring.points.push_back(Vec2::Polar(static_cast<float>(degrees), 1) * radius);
+        }
+        frame.push_back({ring, at(540.3f, 1500.6f), all});
     }
     game.Show(frame);
     game.ExpectAlike("shapes");

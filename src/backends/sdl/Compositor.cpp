@@ -22,6 +22,10 @@ constexpr float kFull = 255;
 constexpr float kPathGrid = 8;
 // Dots come in widths that grow by a fifth at most, and are shrunk to the width wanted.
 constexpr float kDotsPerDoubling = 4;
+// Within this, in units, a path ends where it began.
+constexpr float kSamePoint = 1e-2f;
+// Sharper bends than this are not stretched further.
+constexpr float kLeastCosine = 0.5f;
 // Boxes are sliced a little beyond their corners, and only when that takes off enough.
 constexpr int kSliceMargin = 2;
 constexpr int kLeastStretch = 8;
@@ -56,9 +60,15 @@ bool IsFilled(const DrawCommand& command) {
 }
 
 // A single stroke, as sparks are, is drawn from a dot: its two halves are the ends, and its middle is stretched.
+// So is a closed ring, as shock waves are, whose size changes every frame: a band across the dot's middle, bent
+// at each point.
+bool IsRing(const shape::Path& path) {
+    return path.points.size() > 3 && (path.points.front() - path.points.back()).Length() < kSamePoint;
+}
+
 bool IsStroke(const DrawCommand& command) {
     const auto* path = std::get_if<shape::Path>(&command.shape);
-    return path && path->points.size() == 2 && path->lineWidth > 0 && command.transform.OnlyMoves();
+    return path && (path->points.size() == 2 || IsRing(*path)) && path->lineWidth > 0 && command.transform.OnlyMoves();
 }
 
 // A large box with round corners or an edge is drawn from a small one: its rows and columns between the corners are
@@ -310,6 +320,7 @@ void Compositor::AddStroke(const DrawCommand& command, const Texture& dot) {
     const float scale = toPixels_.xAxis.x;
     const float shrink = stroke.lineWidth / DotOf(stroke, scale).lineWidth;
     const Transform map = canvas_.ToPixels(command.transform);
+    if (IsRing(stroke)) return AddRing(command, dot, map, shrink);
     const Vec2 start = map.Apply(stroke.points[0]);
     const Vec2 along = map.Apply(stroke.points[1]) - map.Apply(stroke.points[0]);
     const float length = along.Length();
@@ -326,6 +337,45 @@ void Compositor::AddStroke(const DrawCommand& command, const Texture& dot) {
             {middle, dot.to.y});
     AddQuad(turned * Transform::Move({ends, -half}), {size.x - half, size.y}, {color, color}, {middle, dot.from.y},
             dot.to);
+}
+
+void Compositor::AddRing(const DrawCommand& command, const Texture& dot, const Transform& map, float shrink) {
+    const auto& ring = std::get<shape::Path>(command.shape);
+    const SDL_Color color = Premultiplied(ring.color, command.alpha, command.additive);
+    const float middle = dot.from.x + (dot.to.x - dot.from.x) * -dot.corner.x / dot.size.x;
+    // How far the band reaches to either side, in pixels.
+    const float inner = dot.corner.y * shrink;
+    const float outer = (dot.size.y + dot.corner.y) * shrink;
+    const std::size_t count = ring.points.size() - 1;
+    const auto point = [&](std::size_t index) { return map.Apply(ring.points[index % count]); };
+    const auto normal = [](Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        const float length = along.Length();
+        return length > 0 ? Vec2{-along.y / length, along.x / length} : Vec2{};
+    };
+    // Each point's two corners, where the sides of the bands on either side of it meet.
+    std::vector<std::array<SDL_Vertex, 2>>& corners = ringCorners_;
+    corners.clear();
+    for (std::size_t index = 0; index <= count; ++index) {
+        const Vec2 at = point(index);
+        const Vec2 before = normal(point(index + count - 1), at);
+        const Vec2 after = normal(at, point(index + 1));
+        Vec2 mitre = before + after;
+        const float length = mitre.Length();
+        mitre = length > 0 ? mitre * (1 / length) : after;
+        const float cosine = mitre.x * after.x + mitre.y * after.y;
+        const Vec2 reach = mitre * (cosine > kLeastCosine ? 1 / cosine : 1 / kLeastCosine);
+        const Vec2 in = at + reach * inner;
+        const Vec2 out = at + reach * outer;
+        corners.push_back({SDL_Vertex{{in.x, in.y}, color, {middle, dot.from.y}},
+                           SDL_Vertex{{out.x, out.y}, color, {middle, dot.to.y}}});
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto& [in, out] = corners[index];
+        const auto& [nextIn, nextOut] = corners[index + 1];
+        const std::array<SDL_Vertex, 4> band{in, out, nextOut, nextIn};
+        AddClipped(band, batch_.clip, batch_.mesh);
+    }
 }
 
 void Compositor::AddQuad(const Transform& map, Vec2 size, std::array<SDL_Color, 2> colors, SDL_FPoint from,

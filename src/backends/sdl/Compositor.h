@@ -56,6 +56,7 @@ private:
     void Add(const Item& item, const Rect& clip);
     void AddFill(const DrawCommand& command);
     void AddStroke(const DrawCommand& command, const Texture& dot);
+    void AddRing(const DrawCommand& command, const Texture& dot, const Transform& map, float shrink);
     void AddSliced(const Transform& place, SDL_Point stretch, int margin, const Texture& texture, SDL_Color tint);
     // A rectangle of the texture, from `from` to `to`, on a parallelogram.
     void AddQuad(const Transform& map, Vec2 size, std::array<SDL_Color, 2> colors, SDL_FPoint from, SDL_FPoint to);
@@ -75,6 +76,7 @@ private:
     std::vector<Rect> rects_;
     Owned<SDL_Texture, SDL_DestroyTexture> kept_;  // the picture, as far as it was drawn
     Batch batch_;
+    std::vector<std::array<SDL_Vertex, 2>> ringCorners_;
     Transform toPixels_{{0, 0}, {0, 0}};
     Rect picture_;
     std::size_t preloadsDone_ = 0;
