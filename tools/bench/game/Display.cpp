@@ -1,0 +1,55 @@
+#include "bench/game/Display.h"
+
+#include <stdexcept>
+
+#include "bench/autoplay/Scenarios.h"
+
+namespace ninefold {
+namespace {
+
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+WindowSize& ChosenWindow() {
+    static WindowSize window;
+    return window;
+}
+
+}  // namespace
+
+const WindowSize& BenchmarkWindow() {
+    return ChosenWindow();
+}
+
+void ChooseBenchmarkWindow(WindowSize window) {
+    ChosenWindow() = window;
+}
+
+const HeadlessGame::Setup& VeteranInWindow() {
+    static const HeadlessGame::Setup setup = [] {
+        HeadlessGame::Setup veteran = Veteran();
+        veteran.width = BenchmarkWindow().width;
+        veteran.height = BenchmarkWindow().height;
+        return veteran;
+    }();
+    return setup;
+}
+
+Display::Display(const RasterCanvas& canvas)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, canvas.Picture().Width(), canvas.Picture().Height(), 32,
+                                              SDL_PIXELFORMAT_XRGB8888)) {
+    if (!surface_) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
+}
+
+void Display::Present(RasterCanvas& canvas, std::optional<std::chrono::milliseconds> patience) {
+    const std::vector<Rect> changed = canvas.Render(patience);
+    const Pixels& pixels = canvas.Picture();
+    const SdlSurface picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data().data(), pixels.Width(), pixels.Height(),
+                                                                32, pixels.Width() * 4, SDL_PIXELFORMAT_XRGB8888));
+    for (const Rect& rect : changed) {
+        SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                      static_cast<int>(rect.h)};
+        SDL_BlitSurface(picture.get(), &area, surface_.get(), &area);
+    }
+}
+
+}  // namespace ninefold
