@@ -15,6 +15,7 @@ struct SDL_Surface;
 namespace ninefold {
 
 using Pen = Owned<cairo_t, cairo_destroy>;
+using OwnedSurface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 void SetColor(cairo_t* pen, Color color);
 
@@ -31,6 +32,10 @@ public:
     std::span<std::uint32_t> Data() const;
     cairo_surface_t* Surface() const { return surface_.get(); }
     Pen NewPen() const { return Pen(cairo_create(Surface())); }
+    // A surface over the rows from `top` to `bottom`, drawn on at the picture's own coordinates. Bands that do not
+    // overlap may be drawn on at once, from different threads; mark the picture dirty afterwards.
+    OwnedSurface Rows(int top, int bottom) const;
+    void MarkDirty() const { cairo_surface_mark_dirty(Surface()); }
 
     Pixels Resized(int width, int height) const;
     // The outline in one colour, spread over a border of `blur` pixels on every side.
@@ -41,7 +46,7 @@ public:
     void SavePng(const std::filesystem::path& file) const;
 
 private:
-    Owned<cairo_surface_t, cairo_surface_destroy> surface_;
+    OwnedSurface surface_;
 };
 
 }  // namespace ninefold

@@ -1,6 +1,8 @@
 #include "backends/raster/RasterCanvas.h"
 
+#include <numeric>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "backends/raster/Manifest.h"
@@ -14,9 +16,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Color kLetterbox{0x0b0811};
 constexpr std::size_t kLeastStampBytes = 12 << 20;
-constexpr std::size_t kStampScreens = 3;
+constexpr std::size_t kStampScreens = 6;  // as many as 12 MiB are in the smallest window, for the same share
 // A box with more area than this is quicker to draw than it is worth keeping.
 constexpr float kLargestStampedBox = 60'000;
+// Drawing is shared out in bands of whole rows, several for each thread, as changes gather in places.
+constexpr int kBandsPerThread = 2;
+constexpr int kBandStep = 16;
+constexpr int kMostThreads = 8;
+constexpr float kFilteringCost = 8;  // for each pixel, against 1 for copying one
+// Less than this is drawn at once by the rendering thread alone.
+constexpr float kLeastSharedCost = 128 * 128;
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -135,20 +144,19 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
         if (!std::holds_alternative<shape::Picture>(shape) || stamps_.Has(shape)) return false;
         return std::exchange(loadedOne, true) && Clock::now() >= deadline;
     };
-    const Pen pen = pixels_.NewPen();
+    // Stamps are made here, in order, so that drawing them can be shared out.
+    std::vector<Job> jobs;
     for (std::size_t index = 0; index < frame_.size(); ++index) {
-        const std::vector<Rect> rects = damage_.ToDraw(index, marks[index].bounds);
+        std::vector<Rect> rects = damage_.ToDraw(index, marks[index].bounds);
         if (rects.empty()) continue;
-        if (mustWait(frame_[index].shape)) {
+        const DrawCommand& command = frame_[index];
+        if (mustWait(command.shape)) {
             damage_.Forget(marks[index].bounds);
             continue;
         }
-        cairo_save(pen.get());
-        for (const Rect& rect : rects) cairo_rectangle(pen.get(), rect.x, rect.y, rect.w, rect.h);
-        cairo_clip(pen.get());
-        Draw(pen.get(), frame_[index]);
-        cairo_restore(pen.get());
+        jobs.push_back({&command, std::move(rects), IsStamped(command.shape) ? &stamps_.For(command.shape) : nullptr});
     }
+    DrawJobs(jobs);
     if (!preloads_.empty()) PreloadUntil(deadline);
     stamps_.Trim();
     return damage_.Changed();
@@ -164,20 +172,85 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
     preloadedShare_ = std::min(static_cast<float>(preloadsDone_) / static_cast<float>(preloads_.size()), 1.0f);
 }
 
-void RasterCanvas::Draw(cairo_t* pen, const DrawCommand& command) {
-    Transform map = ToPixels(command.transform);
-    if (command.additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
-    SetMatrix(pen, map);
-    if (const auto* path = std::get_if<shape::Path>(&command.shape)) return Trace(pen, *path, command.alpha);
-    if (!IsStamped(command.shape)) return Trace(pen, std::get<shape::Box>(command.shape), command.alpha);
+void RasterCanvas::DrawJobs(const std::vector<Job>& jobs) {
+    const int height = pixels_.Height();
+    // What each band of rows will cost, roughly: filtering is far slower than copying.
+    std::vector<float> costs(static_cast<std::size_t>((height + kBandStep - 1) / kBandStep));
+    for (const Job& job : jobs) {
+        const float perPixel = job.stamp && job.command->transform.OnlyMoves() ? 1 : kFilteringCost;
+        for (const Rect& rect : job.rects) {
+            for (int row = static_cast<int>(rect.y) / kBandStep; row * kBandStep < rect.Bottom(); ++row) {
+                const float rows = std::min(rect.Bottom(), static_cast<float>((row + 1) * kBandStep)) -
+                                   std::max(rect.y, static_cast<float>(row * kBandStep));
+                costs[row] += perPixel * rows * rect.w;
+            }
+        }
+    }
+    const float total = std::accumulate(costs.begin(), costs.end(), 0.0f);
+    if (total < kLeastSharedCost) {
+        DrawBand(jobs, 0, height);
+        pixels_.MarkDirty();
+        return;
+    }
+    if (!workers_) {
+        workers_ = std::make_unique<Workers>(
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
+    }
+    // Cut where the cost so far passes each share.
+    const int bands = workers_->Count() * kBandsPerThread;
+    std::vector<int> edges{0};
+    float sum = 0;
+    for (std::size_t row = 0; row < costs.size(); ++row) {
+        sum += costs[row];
+        if (sum >= total * static_cast<float>(edges.size()) / static_cast<float>(bands)) {
+            edges.push_back(std::min(static_cast<int>(row + 1) * kBandStep, height));
+        }
+    }
+    if (edges.back() < height) edges.push_back(height);
+    workers_->Share(static_cast<int>(edges.size()) - 1,
+                    [&](int band) { DrawBand(jobs, edges[band], edges[band + 1]); });
+    pixels_.MarkDirty();
+}
 
-    const Stamp& stamp = stamps_.For(command.shape);
-    map = Transform{command.transform.xAxis, command.transform.yAxis, map.origin} * Transform::Move(stamp.corner);
+void RasterCanvas::DrawBand(const std::vector<Job>& jobs, int top, int bottom) const {
+    const OwnedSurface rows = pixels_.Rows(top, bottom);
+    const Pen pen(cairo_create(rows.get()));
+    const Rect band{0, static_cast<float>(top), static_cast<float>(pixels_.Width()), static_cast<float>(bottom - top)};
+    std::vector<Rect> parts;
+    for (const Job& job : jobs) {
+        parts.clear();
+        for (const Rect& rect : job.rects) {
+            if (const Rect part = rect.Intersection(band); !part.Empty()) parts.push_back(part);
+        }
+        if (parts.empty()) continue;
+        const DrawCommand& command = *job.command;
+        cairo_save(pen.get());
+        for (const Rect& part : parts) cairo_rectangle(pen.get(), part.x, part.y, part.w, part.h);
+        cairo_clip(pen.get());
+        if (command.additive) cairo_set_operator(pen.get(), CAIRO_OPERATOR_ADD);
+        if (job.stamp) {
+            SetMatrix(pen.get(), StampToPixels(command, *job.stamp));
+            cairo_set_source_surface(pen.get(), job.stamp->pixels.Surface(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(pen.get()), CAIRO_FILTER_BILINEAR);
+            cairo_paint_with_alpha(pen.get(), command.alpha);
+        } else {
+            SetMatrix(pen.get(), ToPixels(command.transform));
+            if (const auto* path = std::get_if<shape::Path>(&command.shape)) {
+                Trace(pen.get(), *path, command.alpha);
+            } else {
+                Trace(pen.get(), std::get<shape::Box>(command.shape), command.alpha);
+            }
+        }
+        cairo_restore(pen.get());
+    }
+}
+
+// From the stamp's pixels to the picture's.
+Transform RasterCanvas::StampToPixels(const DrawCommand& command, const Stamp& stamp) const {
+    Transform map = Transform{command.transform.xAxis, command.transform.yAxis, ToPixels(command.transform).origin} *
+                    Transform::Move(stamp.corner);
     if (map.OnlyMoves()) map.origin = Rounded(map.origin);
-    SetMatrix(pen, map);
-    cairo_set_source_surface(pen, stamp.pixels.Surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(pen, command.alpha);
+    return map;
 }
 
 void RasterCanvas::SavePng(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 
 #include "backends/raster/Damage.h"
 #include "backends/raster/Stamps.h"
+#include "backends/raster/Workers.h"
 #include "platform/Canvas.h"
 
 namespace ninefold {
@@ -49,7 +50,16 @@ public:
 private:
     Damage::Mark MarkOf(const DrawCommand& command) const;
     void PreloadUntil(std::chrono::steady_clock::time_point deadline);
-    void Draw(cairo_t* pen, const DrawCommand& command);
+
+    // A shape to draw, where its tiles changed.
+    struct Job {
+        const DrawCommand* command;
+        std::vector<Rect> rects;
+        const Stamp* stamp;  // when it is drawn from one
+    };
+    void DrawJobs(const std::vector<Job>& jobs);
+    void DrawBand(const std::vector<Job>& jobs, int top, int bottom) const;
+    Transform StampToPixels(const DrawCommand& command, const Stamp& stamp) const;
 
     Drawings drawings_;
     Fonts fonts_;
@@ -59,7 +69,8 @@ private:
     DrawList frame_;
     DrawList preloads_;
     std::size_t preloadsDone_ = 0;
-    float preloadedShare_ = 1;  // only rendering lowers it: a canvas that nobody sees keeps nobody waiting
+    float preloadedShare_ = 1;          // only rendering lowers it: a canvas that nobody sees keeps nobody waiting
+    std::unique_ptr<Workers> workers_;  // started when there is first much to draw
     Vec2 size_;
     Vec2 corner_;
     float scale_ = 1;
