@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "backends/raster/Filtered.h"
 #include "backends/raster/Manifest.h"
 #include "backends/raster/Outlines.h"
 #include "platform/Hasher.h"
@@ -224,6 +225,16 @@ void RasterCanvas::DrawBand(const std::vector<Job>& jobs, int top, int bottom) c
         }
         if (parts.empty()) continue;
         const DrawCommand& command = *job.command;
+        if (job.stamp && !command.transform.OnlyMoves()) {
+            // Quicker than cairo for what is turned or stretched.
+            cairo_surface_flush(rows.get());
+            const Transform map = StampToPixels(command, *job.stamp);
+            for (const Rect& part : parts) {
+                PaintFiltered(pixels_, part, job.stamp->pixels, map, command.alpha, command.additive);
+            }
+            cairo_surface_mark_dirty(rows.get());
+            continue;
+        }
         cairo_save(pen.get());
         for (const Rect& part : parts) cairo_rectangle(pen.get(), part.x, part.y, part.w, part.h);
         cairo_clip(pen.get());
