@@ -139,23 +139,30 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
     }
     damage_.Compare(marks);
 
-    // One picture is always loaded, so that even the slowest machine gets them all.
-    bool loadedOne = false;
-    const auto mustWait = [&](const Shape& shape) {
-        if (!std::holds_alternative<shape::Picture>(shape) || stamps_.Has(shape)) return false;
-        return std::exchange(loadedOne, true) && Clock::now() >= deadline;
-    };
-    // Stamps are made here, in order, so that drawing them can be shared out.
+    std::vector<std::vector<Rect>> rects(frame_.size());
+    std::vector<const Shape*> missing;
+    for (std::size_t index = 0; index < frame_.size(); ++index) {
+        rects[index] = damage_.ToDraw(index, marks[index].bounds);
+        const Shape& shape = frame_[index].shape;
+        if (!rects[index].empty() && std::holds_alternative<shape::Picture>(shape) && !stamps_.Has(shape)) {
+            missing.push_back(&shape);
+        }
+    }
+    // Pictures that are not ready when the patience has run out wait, but one is always loaded, so that even the
+    // slowest machine gets them all. The rest of the stamps are made here, in order, so that drawing them can be
+    // shared out.
+    if (!missing.empty()) stamps_.MakePictures(missing, Helpers(), deadline);
     std::vector<Job> jobs;
     for (std::size_t index = 0; index < frame_.size(); ++index) {
-        std::vector<Rect> rects = damage_.ToDraw(index, marks[index].bounds);
-        if (rects.empty()) continue;
+        if (rects[index].empty()) continue;
         const DrawCommand& command = frame_[index];
-        if (mustWait(command.shape)) {
+        if (!IsStamped(command.shape)) {
+            jobs.push_back({&command, std::move(rects[index]), nullptr});
+        } else if (std::holds_alternative<shape::Picture>(command.shape) && !stamps_.Has(command.shape)) {
             damage_.Forget(marks[index].bounds);
-            continue;
+        } else {
+            jobs.push_back({&command, std::move(rects[index]), &stamps_.For(command.shape)});
         }
-        jobs.push_back({&command, std::move(rects), IsStamped(command.shape) ? &stamps_.For(command.shape) : nullptr});
     }
     DrawJobs(jobs);
     if (!preloads_.empty()) PreloadUntil(deadline);
@@ -171,6 +178,14 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
         if (IsStamped(command.shape)) stamps_.For(command.shape);
     }
     preloadedShare_ = std::min(static_cast<float>(preloadsDone_) / static_cast<float>(preloads_.size()), 1.0f);
+}
+
+Workers& RasterCanvas::Helpers() {
+    if (!workers_) {
+        workers_ = std::make_unique<Workers>(
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
+    }
+    return *workers_;
 }
 
 void RasterCanvas::DrawJobs(const std::vector<Job>& jobs) {
@@ -193,12 +208,8 @@ void RasterCanvas::DrawJobs(const std::vector<Job>& jobs) {
         pixels_.MarkDirty();
         return;
     }
-    if (!workers_) {
-        workers_ = std::make_unique<Workers>(
-            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
-    }
     // Cut where the cost so far passes each share.
-    const int bands = workers_->Count() * kBandsPerThread;
+    const int bands = Helpers().Count() * kBandsPerThread;
     std::vector<int> edges{0};
     float sum = 0;
     for (std::size_t row = 0; row < costs.size(); ++row) {

@@ -57,6 +57,7 @@ private:
         std::vector<Rect> rects;
         const Stamp* stamp;  // when it is drawn from one
     };
+    Workers& Helpers();
     void DrawJobs(const std::vector<Job>& jobs);
     void DrawBand(const std::vector<Job>& jobs, int top, int bottom) const;
     Transform StampToPixels(const DrawCommand& command, const Stamp& stamp) const;
