@@ -148,6 +148,17 @@ void Pixels::Tint(Color tint, bool grey) {
     cairo_surface_mark_dirty(Surface());
 }
 
+HeldFormats::HeldFormats() {
+    for (const SDL_PixelFormatEnum format :
+         {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888}) {
+        formats_.push_back(SDL_AllocFormat(format));
+    }
+}
+
+HeldFormats::~HeldFormats() {
+    for (SDL_PixelFormat* format : formats_) SDL_FreeFormat(format);
+}
+
 void Pixels::SavePng(const std::filesystem::path& file) const {
     if (cairo_surface_write_to_png(Surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string());

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <vector>
 
 #include "backends/raster/Owned.h"
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 
 struct SDL_Surface;
+struct SDL_PixelFormat;
 
 namespace ninefold {
 
@@ -47,6 +49,19 @@ public:
 
 private:
     OwnedSurface surface_;
+};
+
+// SDL describes each pixel format once for all the surfaces that have it, and frees it with the last of them. Holding
+// the formats that pictures load in, made by one thread before others load pictures, keeps those from making them.
+class HeldFormats {
+public:
+    HeldFormats();
+    HeldFormats(const HeldFormats&) = delete;
+    HeldFormats& operator=(const HeldFormats&) = delete;
+    ~HeldFormats();
+
+private:
+    std::vector<SDL_PixelFormat*> formats_;
 };
 
 }  // namespace ninefold

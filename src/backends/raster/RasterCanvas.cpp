@@ -182,6 +182,7 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
 
 Workers& RasterCanvas::Helpers() {
     if (!workers_) {
+        formats_ = std::make_unique<HeldFormats>();
         workers_ = std::make_unique<Workers>(
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
     }

@@ -70,8 +70,9 @@ private:
     DrawList frame_;
     DrawList preloads_;
     std::size_t preloadsDone_ = 0;
-    float preloadedShare_ = 1;          // only rendering lowers it: a canvas that nobody sees keeps nobody waiting
-    std::unique_ptr<Workers> workers_;  // started when there is first much to draw
+    float preloadedShare_ = 1;              // only rendering lowers it: a canvas that nobody sees keeps nobody waiting
+    std::unique_ptr<HeldFormats> formats_;  // before the workers start
+    std::unique_ptr<Workers> workers_;      // started when there is first much to draw
     Vec2 size_;
     Vec2 corner_;
     float scale_ = 1;

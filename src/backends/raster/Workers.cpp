@@ -39,7 +39,7 @@ void Workers::DoPieces(std::unique_lock<std::mutex>& lock) {
 }  // namespace ninefold
 
 #if defined(__SANITIZE_THREAD__)
-// Cairo and SDL share some of their own memory between threads through lock-free pools and locks that the sanitizer
+// Cairo and SDL pass some of their own memory between threads through lock-free pools and locks that the sanitizer
 // cannot see, as the libraries are not built for it. Races in our own code are still reported.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libcairo.so\nrace:libSDL2-2.0.so\n";
