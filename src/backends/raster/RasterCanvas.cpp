@@ -1,5 +1,6 @@
 #include "backends/raster/RasterCanvas.h"
 
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -27,6 +28,9 @@ constexpr int kMostThreads = 8;
 constexpr float kFilteringCost = 8;  // for each pixel, against 1 for copying one
 // Less than this is drawn at once by the rendering thread alone.
 constexpr float kLeastSharedCost = 128 * 128;
+// Copying is shared out in pieces of rows, when there are enough of them.
+constexpr int kCopiedRows = 64;
+constexpr float kLeastSharedCopy = 256 * 256;
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -274,6 +278,35 @@ Transform RasterCanvas::StampToPixels(const DrawCommand& command, const Stamp& s
                     Transform::Move(stamp.corner);
     if (map.OnlyMoves()) map.origin = Rounded(map.origin);
     return map;
+}
+
+void RasterCanvas::CopyTo(const std::vector<Rect>& rects, void* target, int pitch) {
+    struct Piece {
+        int x, y, width, height;
+    };
+    std::vector<Piece> pieces;
+    float area = 0;
+    for (const Rect& rect : rects) {
+        area += rect.w * rect.h;
+        for (int top = static_cast<int>(rect.y); top < static_cast<int>(rect.Bottom()); top += kCopiedRows) {
+            pieces.push_back({static_cast<int>(rect.x), top, static_cast<int>(rect.w),
+                              std::min(kCopiedRows, static_cast<int>(rect.Bottom()) - top)});
+        }
+    }
+    const auto* from = reinterpret_cast<const std::uint8_t*>(pixels_.Data().data());
+    const int stride = cairo_image_surface_get_stride(pixels_.Surface());
+    const auto copy = [&](int index) {
+        const Piece& piece = pieces[static_cast<std::size_t>(index)];
+        for (int y = piece.y; y < piece.y + piece.height; ++y) {
+            std::memcpy(static_cast<std::uint8_t*>(target) + y * pitch + 4 * piece.x, from + y * stride + 4 * piece.x,
+                        4 * static_cast<std::size_t>(piece.width));
+        }
+    };
+    if (area < kLeastSharedCopy) {
+        for (std::size_t index = 0; index < pieces.size(); ++index) copy(static_cast<int>(index));
+    } else {
+        Helpers().Share(static_cast<int>(pieces.size()), copy);
+    }
 }
 
 void RasterCanvas::SavePng(const std::filesystem::path& file) {

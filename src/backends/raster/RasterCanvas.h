@@ -37,6 +37,8 @@ public:
     // Pictures that are not loaded when the patience has run out are left to the next call.
     std::vector<Rect> Render(std::optional<std::chrono::milliseconds> patience = {});
     const Pixels& Picture() const { return pixels_; }
+    // Copies those rectangles of the picture into rows of pixels like its own, such as a window's, on all the workers.
+    void CopyTo(const std::vector<Rect>& rects, void* target, int pitch);
     void SavePng(const std::filesystem::path& file);
 
     // For a window that composes the picture itself: the last frame shown, letterbox first, what it preloads, and

@@ -7,8 +7,6 @@
 namespace ninefold {
 namespace {
 
-using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
-
 WindowSize& ChosenWindow() {
     static WindowSize window;
     return window;
@@ -42,14 +40,9 @@ Display::Display(const RasterCanvas& canvas)
 
 void Display::Present(RasterCanvas& canvas, std::optional<std::chrono::milliseconds> patience) {
     const std::vector<Rect> changed = canvas.Render(patience);
-    const Pixels& pixels = canvas.Picture();
-    const SdlSurface picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data().data(), pixels.Width(), pixels.Height(),
-                                                                32, pixels.Width() * 4, SDL_PIXELFORMAT_XRGB8888));
-    for (const Rect& rect : changed) {
-        SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
-                      static_cast<int>(rect.h)};
-        SDL_BlitSurface(picture.get(), &area, surface_.get(), &area);
-    }
+    SDL_LockSurface(surface_.get());
+    canvas.CopyTo(changed, surface_->pixels, surface_->pitch);
+    SDL_UnlockSurface(surface_.get());
 }
 
 }  // namespace ninefold
