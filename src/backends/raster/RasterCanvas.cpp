@@ -1,6 +1,9 @@
 #include "backends/raster/RasterCanvas.h"
 
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -26,8 +29,8 @@ constexpr int kBandsPerThread = 2;
 constexpr int kBandStep = 16;
 constexpr int kMostThreads = 8;
 constexpr float kFilteringCost = 8;  // for each pixel, against 1 for copying one
-// Less than this is drawn at once by the rendering thread alone.
-constexpr float kLeastSharedCost = 128 * 128;
+// No band costs much less than this, and less than two is drawn by the rendering thread alone.
+constexpr float kLeastBandCost = 256 * 256;
 // Copying is shared out in pieces of rows, when there are enough of them.
 constexpr int kCopiedRows = 64;
 constexpr float kLeastSharedCopy = 256 * 256;
@@ -186,6 +189,10 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
 
 Workers& RasterCanvas::Helpers() {
     if (!workers_) {
+#if defined(__GLIBC__)
+        // Each thread would otherwise get memory of its own to allocate from, and keep what stamps it made leave there.
+        mallopt(M_ARENA_MAX, 1);
+#endif
         formats_ = std::make_unique<HeldFormats>();
         workers_ = std::make_unique<Workers>(
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
@@ -208,13 +215,13 @@ void RasterCanvas::DrawJobs(const std::vector<Job>& jobs) {
         }
     }
     const float total = std::accumulate(costs.begin(), costs.end(), 0.0f);
-    if (total < kLeastSharedCost) {
+    const int bands = std::min(static_cast<int>(total / kLeastBandCost), kMostThreads * kBandsPerThread);
+    if (bands <= 1) {
         DrawBand(jobs, 0, height);
         pixels_.MarkDirty();
         return;
     }
     // Cut where the cost so far passes each share.
-    const int bands = Helpers().Count() * kBandsPerThread;
     std::vector<int> edges{0};
     float sum = 0;
     for (std::size_t row = 0; row < costs.size(); ++row) {
@@ -224,7 +231,7 @@ void RasterCanvas::DrawJobs(const std::vector<Job>& jobs) {
         }
     }
     if (edges.back() < height) edges.push_back(height);
-    workers_->Share(static_cast<int>(edges.size()) - 1,
+    Helpers().Share(static_cast<int>(edges.size()) - 1,
                     [&](int band) { DrawBand(jobs, edges[band], edges[band + 1]); });
     pixels_.MarkDirty();
 }

@@ -158,20 +158,32 @@ Stamp Stamps::Make(const shape::Picture& picture) {
 
 void Stamps::MakePictures(const std::vector<const Shape*>& pictures, Workers& workers,
                           std::chrono::steady_clock::time_point deadline) {
-    std::vector<Order> orders;
+    std::vector<Order> small;
+    std::vector<Order> large;
     for (const Shape* picture : pictures) {
         const std::uint64_t key = KeyOf(*picture);
-        const bool planned = std::ranges::any_of(orders, [&](const Order& order) { return order.key == key; });
-        if (!planned && !index_.contains(key)) orders.push_back(Plan(std::get<shape::Picture>(*picture)));
+        const auto same = [&](const Order& order) { return order.key == key; };
+        if (index_.contains(key) || std::ranges::any_of(small, same) || std::ranges::any_of(large, same)) continue;
+        Order order = Plan(std::get<shape::Picture>(*picture));
+        const bool isLarge =
+            static_cast<std::size_t>(order.width) * static_cast<std::size_t>(order.height) > kLargestKeptSource;
+        (isLarge ? large : small).push_back(std::move(order));
     }
-    std::vector<char> begun(orders.size());
-    workers.Share(static_cast<int>(orders.size()), [&](int index) {
+    // Scenery is loaded one picture at a time, or several would be in memory at once, twice over.
+    std::vector<char> begun(small.size() + large.size());
+    workers.Share(static_cast<int>(small.size()), [&](int index) {
         if (index > 0 && std::chrono::steady_clock::now() >= deadline) return;
-        begun[index] = true;
-        Fill(orders[index]);
+        begun[static_cast<std::size_t>(index)] = true;
+        Fill(small[static_cast<std::size_t>(index)]);
     });
-    for (std::size_t index = 0; index < orders.size(); ++index) {
-        if (begun[index] && !index_.contains(orders[index].key)) Keep(orders[index].key, Settle(orders[index]));
+    for (std::size_t index = 0; index < large.size(); ++index) {
+        if (small.size() + index > 0 && std::chrono::steady_clock::now() >= deadline) break;
+        begun[small.size() + index] = true;
+        Fill(large[index]);
+        Keep(large[index].key, Settle(large[index]));
+    }
+    for (std::size_t index = 0; index < small.size(); ++index) {
+        if (begun[index] && !index_.contains(small[index].key)) Keep(small[index].key, Settle(small[index]));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "backends/raster/Workers.h"
 
+#include <algorithm>
+
 namespace ninefold {
 
 Workers::Workers(int helpers) {
@@ -13,7 +15,8 @@ void Workers::Share(int pieces, const std::function<void(int)>& work) {
     work_ = &work;
     pieces_ = pieces;
     next_ = 0;
-    if (pieces > 1) wake_.notify_all();
+    // As many helpers as there are pieces for.
+    for (int helper = 1; helper < std::min(pieces, Count()); ++helper) wake_.notify_one();
     DoPieces(lock);
     finished_.wait(lock, [&] { return busy_ == 0; });
     work_ = nullptr;
