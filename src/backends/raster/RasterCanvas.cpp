@@ -76,6 +76,10 @@ Rect SolidPart(const Shape& shape) {
 
 RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int height)
     : drawings_(LoadManifest(assets)), fonts_(assets / "fonts") {
+#if defined(__GLIBC__)
+    // Each thread would otherwise get memory of its own to allocate from, and keep there what the stamps it made leave.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     Resize(width, height);
 }
 
@@ -189,10 +193,6 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
 
 Workers& RasterCanvas::Helpers() {
     if (!workers_) {
-#if defined(__GLIBC__)
-        // Each thread would otherwise get memory of its own to allocate from, and keep what stamps it made leave there.
-        mallopt(M_ARENA_MAX, 1);
-#endif
         formats_ = std::make_unique<HeldFormats>();
         workers_ = std::make_unique<Workers>(
             std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
