@@ -89,6 +89,15 @@ std::span<std::uint32_t> Pixels::Data() const {
             static_cast<std::size_t>(Width()) * Height()};
 }
 
+OwnedSurface Pixels::Rows(int top, int bottom) const {
+    const int stride = cairo_image_surface_get_stride(Surface());
+    OwnedSurface rows(cairo_image_surface_create_for_data(cairo_image_surface_get_data(Surface()) + top * stride,
+                                                          cairo_image_surface_get_format(Surface()), Width(),
+                                                          bottom - top, stride));
+    cairo_surface_set_device_offset(rows.get(), 0, -top);
+    return rows;
+}
+
 Pixels Pixels::Resized(int width, int height) const {
     // Bilinear filtering is quick, but skips pixels beyond half size.
     if (Width() > 2 * width + 1 && Height() > 2 * height + 1) {
@@ -137,6 +146,17 @@ void Pixels::Tint(Color tint, bool grey) {
         pixel = Pack(pixel >> 24, r * tint.r / kFull, g * tint.g / kFull, b * tint.b / kFull);
     }
     cairo_surface_mark_dirty(Surface());
+}
+
+HeldFormats::HeldFormats() {
+    for (const SDL_PixelFormatEnum format :
+         {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888}) {
+        formats_.push_back(SDL_AllocFormat(format));
+    }
+}
+
+HeldFormats::~HeldFormats() {
+    for (SDL_PixelFormat* format : formats_) SDL_FreeFormat(format);
 }
 
 void Pixels::SavePng(const std::filesystem::path& file) const {

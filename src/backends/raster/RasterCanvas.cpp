@@ -1,8 +1,15 @@
 #include "backends/raster/RasterCanvas.h"
 
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <numeric>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
+#include "backends/raster/Filtered.h"
 #include "backends/raster/Manifest.h"
 #include "backends/raster/Outlines.h"
 #include "platform/Hasher.h"
@@ -14,9 +21,19 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Color kLetterbox{0x0b0811};
 constexpr std::size_t kLeastStampBytes = 12 << 20;
-constexpr std::size_t kStampScreens = 3;
+constexpr std::size_t kStampScreens = 6;  // as many as 12 MiB are in the smallest window, for the same share
 // A box with more area than this is quicker to draw than it is worth keeping.
 constexpr float kLargestStampedBox = 60'000;
+// Drawing is shared out in bands of whole rows, several for each thread, as changes gather in places.
+constexpr int kBandsPerThread = 2;
+constexpr int kBandStep = 16;
+constexpr int kMostThreads = 8;
+constexpr float kFilteringCost = 8;  // for each pixel, against 1 for copying one
+// No band costs much less than this, and less than two is drawn by the rendering thread alone.
+constexpr float kLeastBandCost = 256 * 256;
+// Copying is shared out in pieces of rows, when there are enough of them.
+constexpr int kCopiedRows = 64;
+constexpr float kLeastSharedCopy = 256 * 256;
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -59,6 +76,10 @@ Rect SolidPart(const Shape& shape) {
 
 RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int height)
     : drawings_(LoadManifest(assets)), fonts_(assets / "fonts") {
+#if defined(__GLIBC__)
+    // Each thread would otherwise get memory of its own to allocate from, and keep there what the stamps it made leave.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     Resize(width, height);
 }
 
@@ -129,26 +150,32 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
     }
     damage_.Compare(marks);
 
-    // One picture is always loaded, so that even the slowest machine gets them all.
-    bool loadedOne = false;
-    const auto mustWait = [&](const Shape& shape) {
-        if (!std::holds_alternative<shape::Picture>(shape) || stamps_.Has(shape)) return false;
-        return std::exchange(loadedOne, true) && Clock::now() >= deadline;
-    };
-    const Pen pen = pixels_.NewPen();
+    std::vector<std::vector<Rect>> rects(frame_.size());
+    std::vector<const Shape*> missing;
     for (std::size_t index = 0; index < frame_.size(); ++index) {
-        const std::vector<Rect> rects = damage_.ToDraw(index, marks[index].bounds);
-        if (rects.empty()) continue;
-        if (mustWait(frame_[index].shape)) {
-            damage_.Forget(marks[index].bounds);
-            continue;
+        rects[index] = damage_.ToDraw(index, marks[index].bounds);
+        const Shape& shape = frame_[index].shape;
+        if (!rects[index].empty() && std::holds_alternative<shape::Picture>(shape) && !stamps_.Has(shape)) {
+            missing.push_back(&shape);
         }
-        cairo_save(pen.get());
-        for (const Rect& rect : rects) cairo_rectangle(pen.get(), rect.x, rect.y, rect.w, rect.h);
-        cairo_clip(pen.get());
-        Draw(pen.get(), frame_[index]);
-        cairo_restore(pen.get());
     }
+    // Pictures that are not ready when the patience has run out wait, but one is always loaded, so that even the
+    // slowest machine gets them all. The rest of the stamps are made here, in order, so that drawing them can be
+    // shared out.
+    if (!missing.empty()) stamps_.MakePictures(missing, Helpers(), deadline);
+    std::vector<Job> jobs;
+    for (std::size_t index = 0; index < frame_.size(); ++index) {
+        if (rects[index].empty()) continue;
+        const DrawCommand& command = frame_[index];
+        if (!IsStamped(command.shape)) {
+            jobs.push_back({&command, std::move(rects[index]), nullptr});
+        } else if (std::holds_alternative<shape::Picture>(command.shape) && !stamps_.Has(command.shape)) {
+            damage_.Forget(marks[index].bounds);
+        } else {
+            jobs.push_back({&command, std::move(rects[index]), &stamps_.For(command.shape)});
+        }
+    }
+    DrawJobs(jobs);
     if (!preloads_.empty()) PreloadUntil(deadline);
     stamps_.Trim();
     return damage_.Changed();
@@ -164,20 +191,129 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
     preloadedShare_ = std::min(static_cast<float>(preloadsDone_) / static_cast<float>(preloads_.size()), 1.0f);
 }
 
-void RasterCanvas::Draw(cairo_t* pen, const DrawCommand& command) {
-    Transform map = ToPixels(command.transform);
-    if (command.additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
-    SetMatrix(pen, map);
-    if (const auto* path = std::get_if<shape::Path>(&command.shape)) return Trace(pen, *path, command.alpha);
-    if (!IsStamped(command.shape)) return Trace(pen, std::get<shape::Box>(command.shape), command.alpha);
+Workers& RasterCanvas::Helpers() {
+    if (!workers_) {
+        formats_ = std::make_unique<HeldFormats>();
+        workers_ = std::make_unique<Workers>(
+            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
+    }
+    return *workers_;
+}
 
-    const Stamp& stamp = stamps_.For(command.shape);
-    map = Transform{command.transform.xAxis, command.transform.yAxis, map.origin} * Transform::Move(stamp.corner);
+void RasterCanvas::DrawJobs(const std::vector<Job>& jobs) {
+    const int height = pixels_.Height();
+    // What each band of rows will cost, roughly: filtering is far slower than copying.
+    std::vector<float> costs(static_cast<std::size_t>((height + kBandStep - 1) / kBandStep));
+    for (const Job& job : jobs) {
+        const float perPixel = job.stamp && job.command->transform.OnlyMoves() ? 1 : kFilteringCost;
+        for (const Rect& rect : job.rects) {
+            for (int row = static_cast<int>(rect.y) / kBandStep; row * kBandStep < rect.Bottom(); ++row) {
+                const float rows = std::min(rect.Bottom(), static_cast<float>((row + 1) * kBandStep)) -
+                                   std::max(rect.y, static_cast<float>(row * kBandStep));
+                costs[row] += perPixel * rows * rect.w;
+            }
+        }
+    }
+    const float total = std::accumulate(costs.begin(), costs.end(), 0.0f);
+    const int bands = std::min(static_cast<int>(total / kLeastBandCost), kMostThreads * kBandsPerThread);
+    if (bands <= 1) {
+        DrawBand(jobs, 0, height);
+        pixels_.MarkDirty();
+        return;
+    }
+    // Cut where the cost so far passes each share.
+    std::vector<int> edges{0};
+    float sum = 0;
+    for (std::size_t row = 0; row < costs.size(); ++row) {
+        sum += costs[row];
+        if (sum >= total * static_cast<float>(edges.size()) / static_cast<float>(bands)) {
+            edges.push_back(std::min(static_cast<int>(row + 1) * kBandStep, height));
+        }
+    }
+    if (edges.back() < height) edges.push_back(height);
+    Helpers().Share(static_cast<int>(edges.size()) - 1,
+                    [&](int band) { DrawBand(jobs, edges[band], edges[band + 1]); });
+    pixels_.MarkDirty();
+}
+
+void RasterCanvas::DrawBand(const std::vector<Job>& jobs, int top, int bottom) const {
+    const OwnedSurface rows = pixels_.Rows(top, bottom);
+    const Pen pen(cairo_create(rows.get()));
+    const Rect band{0, static_cast<float>(top), static_cast<float>(pixels_.Width()), static_cast<float>(bottom - top)};
+    std::vector<Rect> parts;
+    for (const Job& job : jobs) {
+        parts.clear();
+        for (const Rect& rect : job.rects) {
+            if (const Rect part = rect.Intersection(band); !part.Empty()) parts.push_back(part);
+        }
+        if (parts.empty()) continue;
+        const DrawCommand& command = *job.command;
+        if (job.stamp && !command.transform.OnlyMoves()) {
+            // Quicker than cairo for what is turned or stretched.
+            cairo_surface_flush(rows.get());
+            const Transform map = StampToPixels(command, *job.stamp);
+            for (const Rect& part : parts) {
+                PaintFiltered(pixels_, part, job.stamp->pixels, map, command.alpha, command.additive);
+            }
+            cairo_surface_mark_dirty(rows.get());
+            continue;
+        }
+        cairo_save(pen.get());
+        for (const Rect& part : parts) cairo_rectangle(pen.get(), part.x, part.y, part.w, part.h);
+        cairo_clip(pen.get());
+        if (command.additive) cairo_set_operator(pen.get(), CAIRO_OPERATOR_ADD);
+        if (job.stamp) {
+            SetMatrix(pen.get(), StampToPixels(command, *job.stamp));
+            cairo_set_source_surface(pen.get(), job.stamp->pixels.Surface(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(pen.get()), CAIRO_FILTER_BILINEAR);
+            cairo_paint_with_alpha(pen.get(), command.alpha);
+        } else {
+            SetMatrix(pen.get(), ToPixels(command.transform));
+            if (const auto* path = std::get_if<shape::Path>(&command.shape)) {
+                Trace(pen.get(), *path, command.alpha);
+            } else {
+                Trace(pen.get(), std::get<shape::Box>(command.shape), command.alpha);
+            }
+        }
+        cairo_restore(pen.get());
+    }
+}
+
+// From the stamp's pixels to the picture's.
+Transform RasterCanvas::StampToPixels(const DrawCommand& command, const Stamp& stamp) const {
+    Transform map = Transform{command.transform.xAxis, command.transform.yAxis, ToPixels(command.transform).origin} *
+                    Transform::Move(stamp.corner);
     if (map.OnlyMoves()) map.origin = Rounded(map.origin);
-    SetMatrix(pen, map);
-    cairo_set_source_surface(pen, stamp.pixels.Surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(pen), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(pen, command.alpha);
+    return map;
+}
+
+void RasterCanvas::CopyTo(const std::vector<Rect>& rects, void* target, int pitch) {
+    struct Piece {
+        int x, y, width, height;
+    };
+    std::vector<Piece> pieces;
+    float area = 0;
+    for (const Rect& rect : rects) {
+        area += rect.w * rect.h;
+        for (int top = static_cast<int>(rect.y); top < static_cast<int>(rect.Bottom()); top += kCopiedRows) {
+            pieces.push_back({static_cast<int>(rect.x), top, static_cast<int>(rect.w),
+                              std::min(kCopiedRows, static_cast<int>(rect.Bottom()) - top)});
+        }
+    }
+    const auto* from = reinterpret_cast<const std::uint8_t*>(pixels_.Data().data());
+    const int stride = cairo_image_surface_get_stride(pixels_.Surface());
+    const auto copy = [&](int index) {
+        const Piece& piece = pieces[static_cast<std::size_t>(index)];
+        for (int y = piece.y; y < piece.y + piece.height; ++y) {
+            std::memcpy(static_cast<std::uint8_t*>(target) + y * pitch + 4 * piece.x, from + y * stride + 4 * piece.x,
+                        4 * static_cast<std::size_t>(piece.width));
+        }
+    };
+    if (area < kLeastSharedCopy) {
+        for (std::size_t index = 0; index < pieces.size(); ++index) copy(static_cast<int>(index));
+    } else {
+        Helpers().Share(static_cast<int>(pieces.size()), copy);
+    }
 }
 
 void RasterCanvas::SavePng(const std::filesystem::path& file) {

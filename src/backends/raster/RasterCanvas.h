@@ -6,6 +6,7 @@
 
 #include "backends/raster/Damage.h"
 #include "backends/raster/Stamps.h"
+#include "backends/raster/Workers.h"
 #include "platform/Canvas.h"
 
 namespace ninefold {
@@ -36,6 +37,8 @@ public:
     // Pictures that are not loaded when the patience has run out are left to the next call.
     std::vector<Rect> Render(std::optional<std::chrono::milliseconds> patience = {});
     const Pixels& Picture() const { return pixels_; }
+    // Copies those rectangles of the picture into rows of pixels like its own, such as a window's, on all the workers.
+    void CopyTo(const std::vector<Rect>& rects, void* target, int pitch);
     void SavePng(const std::filesystem::path& file);
 
     // For a window that composes the picture itself: the last frame shown, letterbox first, what it preloads, and
@@ -49,7 +52,17 @@ public:
 private:
     Damage::Mark MarkOf(const DrawCommand& command) const;
     void PreloadUntil(std::chrono::steady_clock::time_point deadline);
-    void Draw(cairo_t* pen, const DrawCommand& command);
+
+    // A shape to draw, where its tiles changed.
+    struct Job {
+        const DrawCommand* command;
+        std::vector<Rect> rects;
+        const Stamp* stamp;  // when it is drawn from one
+    };
+    Workers& Helpers();
+    void DrawJobs(const std::vector<Job>& jobs);
+    void DrawBand(const std::vector<Job>& jobs, int top, int bottom) const;
+    Transform StampToPixels(const DrawCommand& command, const Stamp& stamp) const;
 
     Drawings drawings_;
     Fonts fonts_;
@@ -59,7 +72,9 @@ private:
     DrawList frame_;
     DrawList preloads_;
     std::size_t preloadsDone_ = 0;
-    float preloadedShare_ = 1;  // only rendering lowers it: a canvas that nobody sees keeps nobody waiting
+    float preloadedShare_ = 1;              // only rendering lowers it: a canvas that nobody sees keeps nobody waiting
+    std::unique_ptr<HeldFormats> formats_;  // before the workers start
+    std::unique_ptr<Workers> workers_;      // started when there is first much to draw
     Vec2 size_;
     Vec2 corner_;
     float scale_ = 1;

@@ -102,26 +102,89 @@ const Stamp& Stamps::For(const Shape& shape) {
     return Keep(key, std::visit([&](const auto& one) { return Make(one); }, shape));
 }
 
-Pixels Stamps::Scaled(const Bitmap& bitmap, int width, int height) {
+Stamps::Order Stamps::Plan(const shape::Picture& picture) {
+    const Bitmap& bitmap = *picture.bitmap;
+    const int width = std::max(1, ToPixels(picture.size.x));
+    const int height = std::max(1, ToPixels(picture.size.y));
     const std::string& file = width <= bitmap.pixelWidth * kHalfFilePercent / 100 + 1 ? bitmap.halfFile : bitmap.file;
-    const std::uint64_t key = Hasher::Of(file);
-    if (const Stamp* kept = Find(key)) return kept->pixels.Resized(width, height);
+    const std::uint64_t fileKey = Hasher::Of(file);
+    const Stamp* kept = Find(fileKey);
+    return {&picture,
+            KeyOf(Shape(picture)),
+            fileKey,
+            &file,
+            width,
+            height,
+            ToPixels(picture.blur),
+            kept ? &kept->pixels : nullptr};
+}
 
-    Pixels source = Pixels::Load(file, bitmap.opaque);
-    // Small pictures come back in other sizes and tints; scenery is wanted once.
-    if (source.Data().size() <= kLargestKeptSource) return Keep(key, {std::move(source)}).pixels.Resized(width, height);
-    return source.Width() == width && source.Height() == height ? std::move(source) : source.Resized(width, height);
+void Stamps::Fill(Order& order) try {
+    const shape::Picture& picture = *order.picture;
+    const auto sized = [&]() -> Pixels {
+        if (order.kept) return order.kept->Resized(order.width, order.height);
+        Pixels source = Pixels::Load(*order.file, picture.bitmap->opaque);
+        // Small pictures come back in other sizes and tints; scenery is wanted once.
+        if (source.Data().size() <= kLargestKeptSource) {
+            Pixels resized = source.Resized(order.width, order.height);
+            order.loaded = std::move(source);
+            return resized;
+        }
+        const bool fits = source.Width() == order.width && source.Height() == order.height;
+        return fits ? std::move(source) : source.Resized(order.width, order.height);
+    };
+    Pixels pixels = sized();
+    if (picture.silhouette) {
+        order.stamp = Stamp{pixels.Silhouette(picture.tint, order.blur), Vec2{-1, -1} * static_cast<float>(order.blur)};
+    } else {
+        pixels.Tint(picture.tint, picture.grey);
+        order.stamp = Stamp{std::move(pixels)};
+    }
+} catch (...) {
+    order.failure = std::current_exception();
+}
+
+Stamp Stamps::Settle(Order& order) {
+    if (order.failure) std::rethrow_exception(order.failure);
+    if (order.loaded && !index_.contains(order.fileKey)) Keep(order.fileKey, {*std::move(order.loaded)});
+    return *std::move(order.stamp);
 }
 
 Stamp Stamps::Make(const shape::Picture& picture) {
-    Pixels pixels =
-        Scaled(*picture.bitmap, std::max(1, ToPixels(picture.size.x)), std::max(1, ToPixels(picture.size.y)));
-    if (picture.silhouette) {
-        const int blur = ToPixels(picture.blur);
-        return {pixels.Silhouette(picture.tint, blur), Vec2{-1, -1} * static_cast<float>(blur)};
+    Order order = Plan(picture);
+    Fill(order);
+    return Settle(order);
+}
+
+void Stamps::MakePictures(const std::vector<const Shape*>& pictures, Workers& workers,
+                          std::chrono::steady_clock::time_point deadline) {
+    std::vector<Order> small;
+    std::vector<Order> large;
+    for (const Shape* picture : pictures) {
+        const std::uint64_t key = KeyOf(*picture);
+        const auto same = [&](const Order& order) { return order.key == key; };
+        if (index_.contains(key) || std::ranges::any_of(small, same) || std::ranges::any_of(large, same)) continue;
+        Order order = Plan(std::get<shape::Picture>(*picture));
+        const bool isLarge =
+            static_cast<std::size_t>(order.width) * static_cast<std::size_t>(order.height) > kLargestKeptSource;
+        (isLarge ? large : small).push_back(std::move(order));
     }
-    pixels.Tint(picture.tint, picture.grey);
-    return {std::move(pixels)};
+    // Scenery is loaded one picture at a time, or several would be in memory at once, twice over.
+    std::vector<char> begun(small.size() + large.size());
+    workers.Share(static_cast<int>(small.size()), [&](int index) {
+        if (index > 0 && std::chrono::steady_clock::now() >= deadline) return;
+        begun[static_cast<std::size_t>(index)] = true;
+        Fill(small[static_cast<std::size_t>(index)]);
+    });
+    for (std::size_t index = 0; index < large.size(); ++index) {
+        if (small.size() + index > 0 && std::chrono::steady_clock::now() >= deadline) break;
+        begun[small.size() + index] = true;
+        Fill(large[index]);
+        Keep(large[index].key, Settle(large[index]));
+    }
+    for (std::size_t index = 0; index < small.size(); ++index) {
+        if (begun[index] && !index_.contains(small[index].key)) Keep(small[index].key, Settle(small[index]));
+    }
 }
 
 Stamp Stamps::Make(const shape::Label& label) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <exception>
 #include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "backends/raster/Fonts.h"
+#include "backends/raster/Workers.h"
 
 namespace ninefold {
 
@@ -27,10 +31,29 @@ public:
     // Valid until the next Trim().
     const Stamp& For(const Shape& shape);
     bool Has(const Shape& shape) const { return index_.contains(KeyOf(shape)); }
+    // Makes the missing stamps of these pictures at once, on all the workers. None but the first is begun after
+    // `deadline`.
+    void MakePictures(const std::vector<const Shape*>& pictures, Workers& workers,
+                      std::chrono::steady_clock::time_point deadline);
     void Trim();
 
 private:
     using Entries = std::list<std::pair<std::uint64_t, Stamp>>;
+
+    // A picture's stamp in the making: what is found beforehand, and what is made on any thread.
+    struct Order {
+        const shape::Picture* picture;
+        std::uint64_t key;
+        std::uint64_t fileKey;
+        const std::string* file;
+        int width;
+        int height;
+        int blur;
+        const Pixels* kept;            // the file's pixels, when they are kept
+        std::optional<Pixels> loaded;  // to keep
+        std::optional<Stamp> stamp;
+        std::exception_ptr failure;
+    };
 
     const Stamp* Find(std::uint64_t key);
     const Stamp& Keep(std::uint64_t key, Stamp stamp);
@@ -38,7 +61,9 @@ private:
     Stamp Make(const Traced& shape);
     Stamp Make(const shape::Picture& picture);
     Stamp Make(const shape::Label& label);
-    Pixels Scaled(const Bitmap& bitmap, int width, int height);
+    Order Plan(const shape::Picture& picture);
+    static void Fill(Order& order);
+    Stamp Settle(Order& order);
     int ToPixels(float units) const { return static_cast<int>(std::lround(units * scale_)); }
 
     Fonts& fonts_;

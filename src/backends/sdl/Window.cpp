@@ -164,15 +164,26 @@ void Window::Present() {
         if (compositor_->Render(patience, std::exchange(exposed_, false))) SDL_RenderPresent(renderer_.get());
         return;
     }
-    std::vector<SDL_Rect> changed;
-    std::ranges::transform(canvas_.Render(patience), std::back_inserter(changed), ToSdl);
-    const SdlSurface picture = ViewOf(canvas_.Picture(), SDL_PIXELFORMAT_XRGB8888);
-    if (std::exchange(exposed_, false)) changed = {picture->clip_rect};
+    std::vector<Rect> changed = canvas_.Render(patience);
+    const Pixels& picture = canvas_.Picture();
+    if (std::exchange(exposed_, false)) {
+        changed = {{0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())}};
+    }
     if (changed.empty()) return;
 
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    for (SDL_Rect rect : changed) SDL_BlitSurface(picture.get(), &rect, surface, &rect);
-    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+    std::vector<SDL_Rect> rects;
+    std::ranges::transform(changed, std::back_inserter(rects), ToSdl);
+    if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 && surface->w == picture.Width() &&
+        surface->h == picture.Height()) {
+        SDL_LockSurface(surface);
+        canvas_.CopyTo(changed, surface->pixels, surface->pitch);
+        SDL_UnlockSurface(surface);
+    } else {
+        const SdlSurface view = ViewOf(picture, SDL_PIXELFORMAT_XRGB8888);
+        for (SDL_Rect rect : rects) SDL_BlitSurface(view.get(), &rect, surface, &rect);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace ninefold

@@ -4,6 +4,7 @@
 
 #include "bench/autoplay/Autoplay.h"
 #include "bench/autoplay/Scenarios.h"
+#include "bench/game/Display.h"
 #include "bench/game/Timing.h"
 #include "combat/Enemy.h"
 
@@ -34,7 +35,7 @@ Sights SightsOf(Game& game) {
 // One start of the game, with nothing cached. What it has seen before, it hurries past.
 class Tour {
 public:
-    explicit Tour(WorstFrames& worst) : worst_(worst) { app_.canvas.Render(); }
+    explicit Tour(WorstFrames& worst) : worst_(worst) { display_.Present(app_.canvas, std::nullopt); }
 
     void Take(int seed) {
         VisitTown();
@@ -44,7 +45,7 @@ public:
             const bool acted = autoplay.Act();
             if (WatchNews()) continue;
             app_.game.Frame({}, kHurriedFrame);
-            if (acted && autoplay.Fight() == 0) app_.canvas.Render();
+            if (acted && autoplay.Fight() == 0) display_.Present(app_.canvas, std::nullopt);
             if (RunScene* run = app_.game.Run(); run && run->road.CanLeaveLevel()) Browse(*run);
         }
         Watch({"town after a run"});
@@ -55,7 +56,7 @@ private:
         for (int frame = 0; frame < kFramesWatched; ++frame) {
             const Timing timing = TimeOf([&] {
                 app_.player.Step();
-                app_.canvas.Render(RasterCanvas::kLivePatience);
+                display_.Present(app_.canvas, RasterCanvas::kLivePatience);
             });
             for (const std::string& sight : sights) {
                 Timing& worst = worst_[sight];
@@ -123,11 +124,12 @@ private:
         ((open(), WatchNews()), ...);
         while (!run.panels.Empty()) run.panels.Close(run.panels.Panels().back());
         app_.player.Step();
-        app_.canvas.Render();
+        display_.Present(app_.canvas, std::nullopt);
     }
 
     WorstFrames& worst_;
-    HeadlessGame app_{Content(), Veteran()};
+    HeadlessGame app_{Content(), VeteranInWindow()};
+    Display display_{app_.canvas};
     std::set<std::string> seen_;
     bool browsed_ = false;
 };

@@ -1,9 +1,11 @@
-// Every frame of the busiest fight, at 60 a second and with no pause between the hero's actions.
+// Every frame of the busiest fight, at 60 a second and with no pause between the hero's actions. A rendered frame
+// ends when its pixels are in a surface of the window's size.
 
 #include <fmt/format.h>
 
 #include "bench/autoplay/Autoplay.h"
 #include "bench/autoplay/Scenarios.h"
+#include "bench/game/Display.h"
 #include "bench/game/Timing.h"
 
 namespace ninefold {
@@ -11,10 +13,11 @@ namespace {
 
 void BusiestFightFrame(benchmark::State& state, bool rendered) {
     const BusyFight& fight = BusiestFight();
-    HeadlessGame app(Content(), Veteran());
+    HeadlessGame app(Content(), VeteranInWindow());
+    Display display(app.canvas);
     Autoplay autoplay(app.game, WinningSeed());
     autoplay.HurryUntil([&] { return autoplay.Fight() == fight.number; });
-    app.canvas.Render();
+    display.Present(app.canvas, std::nullopt);
 
     std::vector<Timing> frames;
     for ([[maybe_unused]] const auto once : state) {
@@ -22,7 +25,7 @@ void BusiestFightFrame(benchmark::State& state, bool rendered) {
             frames.push_back(TimeOf([&] {
                 autoplay.Act();
                 app.player.Step();
-                if (rendered) app.canvas.Render(RasterCanvas::kLivePatience);
+                if (rendered) display.Present(app.canvas, RasterCanvas::kLivePatience);
             }));
         }
     }
