@@ -28,6 +28,12 @@ Rect Rect::Intersection(const Rect& other) const {
     return {left, top, std::min(Right(), other.Right()) - left, std::min(Bottom(), other.Bottom()) - top};
 }
 
+Rect Rounded(const Rect& rect) {
+    const Vec2 corner = Rounded(rect.Corner());
+    const Vec2 size = Rounded(Vec2{rect.Right(), rect.Bottom()}) - corner;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
 Rect Rect::CutTop(float height, float gap) {
     const Rect strip = TopPart(height);
     *this = BottomPart(h - height - gap);

@@ -65,6 +65,13 @@ struct Rect {
     Rect SquareCell(int index, int columns, float gap = 0) const;
 };
 
+// To whole numbers, halves going up: where pixels fall.
+inline Vec2 Rounded(Vec2 point) {
+    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+}
+// Its corners rounded, so that rectangles that meet still meet.
+Rect Rounded(const Rect& rect);
+
 // An affine map. `a * b` applies b first.
 struct Transform {
     Vec2 xAxis{1, 0};

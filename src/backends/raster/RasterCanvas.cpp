@@ -35,16 +35,6 @@ constexpr float kLeastBandCost = 256 * 256;
 constexpr int kCopiedRows = 64;
 constexpr float kLeastSharedCopy = 256 * 256;
 
-Vec2 Rounded(Vec2 point) {
-    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
-}
-
-Rect Rounded(const Rect& rect) {
-    const Vec2 corner = Rounded(rect.Corner());
-    const Vec2 size = Rounded(Vec2{rect.Right(), rect.Bottom()}) - corner;
-    return {corner.x, corner.y, size.x, size.y};
-}
-
 void SetMatrix(cairo_t* pen, const Transform& map) {
     const cairo_matrix_t matrix{map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y};
     cairo_set_matrix(pen, &matrix);

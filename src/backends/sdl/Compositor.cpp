@@ -30,16 +30,6 @@ constexpr float kLeastCosine = 0.5f;
 constexpr int kSliceMargin = 2;
 constexpr int kLeastStretch = 8;
 
-Vec2 Rounded(Vec2 point) {
-    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
-}
-
-Rect Rounded(const Rect& rect) {
-    const Vec2 corner = Rounded(rect.Corner());
-    const Vec2 size = Rounded(Vec2{rect.Right(), rect.Bottom()}) - corner;
-    return {corner.x, corner.y, size.x, size.y};
-}
-
 float Snapped(float value, float grid) {
     return std::round(value * grid) / grid;
 }
