@@ -33,7 +33,6 @@ constexpr Stance kFallen{{14, -10, 172}, {-12, -20, 100}, -3, 5};
 
 Stance Gesture(Stance idle, HeroMoves move) {
     switch (move) {
-        case HeroMoves::Cast: return {{-55, -55, 15}, {-98, -8, idle.far.held}, 6, 16};
         case HeroMoves::Heal: return {{-135, -25, 0}, {-125, -25, 0}, -7, 4};
         default: return {{25, -70, idle.near.held - 25}, {-55, -75, -15}, -16, 14};
     }

@@ -4,7 +4,7 @@
 
 namespace ninefold {
 
-enum class HeroMoves { Idle, Attack, Cast, Heal, Hurt, Fallen };
+enum class HeroMoves { Idle, Attack, Heal, Hurt, Fallen };
 
 // The angles of the hero's joints, in degrees. Limbs hang down at 0 and negative is forward;
 // what the hands hold points up at 0, whatever the arm does, and positive is forward.

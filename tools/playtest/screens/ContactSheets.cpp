@@ -99,8 +99,7 @@ Exhibits HeroLooks(const Catalogue& catalogue) {
             Hero(fmt::format("{}: wind-up", NameOf(base.WeapType)), Wearing(base), nullptr, HeroMoves::Attack));
     }
     const Equipment armed = Wearing(catalogue.itemBases.front());
-    for (const auto& [label, move] :
-         {std::pair{"cast", HeroMoves::Cast}, {"heal", HeroMoves::Heal}, {"hurt", HeroMoves::Hurt}})
+    for (const auto& [label, move] : {std::pair{"heal", HeroMoves::Heal}, {"hurt", HeroMoves::Hurt}})
         exhibits.push_back(Hero(label, armed, nullptr, move));
     return exhibits;
 }

@@ -96,7 +96,7 @@ Routine StageView::ShowAnimation(const Unit& unit, Animations animation) {
     actor->strikeAge = 0;
     const Enemy* enemy = unit.AsEnemy();
     if (!enemy) {
-        heroFigure_.Play(animation == Animations::Attack ? HeroMoves::Attack : HeroMoves::Cast);
+        heroFigure_.Play(HeroMoves::Attack);  // the rules swing the hero's weapon and nothing else
     } else if (animation != Animations::Attack) {
         effects_.Impact(actor->firepoint, enemy->Beast ? ElementColor(*enemy) : theme::kGain, false);
     } else if (enemy->Base.AttackType == AttackTypes::Melee) {
