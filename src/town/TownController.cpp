@@ -83,7 +83,6 @@ void TownController::WeaponSelected(WeaponTypes type) {
     game_.currentPlayMode = chosenMode_;
     game_.random.Seed(SeedFor(chosenMode_));
     game_.StartingWeapon = Item::Equipable(StartingWeaponOf(type));
-    if (chosenMode_ == PlayModes::Daily) game_.DailyRunStarted();
     LoadAsync();
 }
 
@@ -104,7 +103,9 @@ int TownController::SeedFor(PlayModes mode) const {
     return static_cast<std::int32_t>(now.ticks.count());
 }
 
+// A continued run in the daily mode is stamped again, like a new one.
 Routine TownController::LoadAsync() {
+    if (game_.currentPlayMode == PlayModes::Daily) game_.DailyRunStarted();
     currentPanel_ = TownPanels::Loading;
     game_.events.SoundPlayed.Emit("Click");
     do {

@@ -93,14 +93,14 @@ TEST_F(RunStart, BackingOutOfDailySpendsNothing) {
     EXPECT_EQ(game.LastDailyRun, DateTime{});
 }
 
-TEST_F(RunStart, ContinuingADailyRunDoesNotStampItAgain) {
+TEST_F(RunStart, ContinuingInTheDailyModeStampsTheDailyRunAgain) {
     game.saves.SaveRun({});
     game.currentPlayMode = PlayModes::Daily;
     game.CurrentDailyTime = kMorning;
     hub.Open(TownPanels::NewGame);
     hub.LoadSavedRun();
     EXPECT_EQ(hub.CurrentPanel(), TownPanels::Loading);
-    EXPECT_EQ(game.LastDailyRun, DateTime{});
+    EXPECT_EQ(Stored().LastDailyRun, kMorning);
 }
 
 TEST_F(RunStart, ADamagedRunIsSetAsideAndCannotBeContinued) {
