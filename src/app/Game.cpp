@@ -47,6 +47,16 @@ void Game::Frame(const Input& input, Duration elapsed) {
     if (Run() && run_->ui.WantsTown()) EnterTown();
 }
 
+void Game::Close() {
+    if (Run()) {
+        run_->saves.SaveBeforeClosing();
+        return;
+    }
+    state_.SaveData();
+    // Behind the loading screen a continued run has been taken out of its file already, and nothing has happened to it.
+    if (run_ && state_.gameType == GameTypes::Load) run_->saves.SaveRun();
+}
+
 void Game::TownFrame(Duration elapsed) {
     town_->clock.Advance(elapsed);
     DrawTownScreen(gui_, *town_, townServices_);

@@ -31,6 +31,8 @@ public:
     Game(const Catalogue& catalogue, const Platform& platform, const Config& config = {});
 
     void Frame(const Input& input, Duration elapsed);
+    // The window is closing: what "Save and exit" would keep is saved, and in the town the progress.
+    void Close();
     // Nothing moves fast, so frames may come less often.
     bool Resting() const { return !gui_.Awake(); }
 

@@ -29,6 +29,7 @@ void RunMainLoop(Game& game, Window& window) {
         const Clock::time_point due = now + (game.Resting() ? kRestingFrame : kFrame);
         window.WaitForInput(std::chrono::floor<std::chrono::milliseconds>(due - Clock::now()));
     }
+    game.Close();
 }
 
 }  // namespace ninefold

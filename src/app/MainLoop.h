@@ -5,7 +5,7 @@ namespace ninefold {
 class Game;
 class Window;
 
-// Runs until the window is closed.
+// Runs until the window is closed, then lets the game save what it may.
 void RunMainLoop(Game& game, Window& window);
 
 }  // namespace ninefold

@@ -84,6 +84,16 @@ bool SaveController::SaveRun() {
     return scene_.game.saves.SaveRun(TakeSnapshot().Encode());
 }
 
+bool SaveController::CanSaveRun() const {
+    return !scene_.combat.InCombat && !scene_.combat.player.Dead;
+}
+
+void SaveController::SaveBeforeClosing() {
+    if (!CanSaveRun()) return;
+    scene_.game.SaveData();
+    SaveRun();
+}
+
 void SaveController::Restore(const RunSnapshot& run) {
     scene_.statistics = run.statistics;
     RestoreHero(run);
@@ -125,7 +135,7 @@ void SaveController::RestoreLevel(const RunSnapshot& run) {
 
 Routine SaveController::SaveWhatWasTaken() {
     co_await scene_.clock.Wait(0s);  // the action that closed the panel has yet to finish
-    if (!scene_.combat.InCombat && !scene_.combat.player.Dead) SaveRun();
+    if (CanSaveRun()) SaveRun();
 }
 
 }  // namespace ninefold

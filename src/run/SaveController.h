@@ -18,6 +18,11 @@ public:
     RunSnapshot TakeSnapshot() const;
     // False when the write failed; the player has then been told.
     bool SaveRun();
+    // Between fights, while the hero lives: the run can be taken as it stands.
+    bool CanSaveRun() const;
+    // The game is closing. Where the run can be saved, the progress and then the run are saved as "Save and exit"
+    // saves them; in a fight, or once the hero has fallen, nothing more is.
+    void SaveBeforeClosing();
     // Into a scene that has not been started otherwise.
     void Restore(const RunSnapshot& run);
 

@@ -56,5 +56,46 @@ TEST(Loading, WaitsForThePicturesOfTheRunsFirstFrameAndTakesNoTaps) {
                 testing::AllOf(testing::Not(testing::IsEmpty()), testing::IsSubsetOf(preloaded)));
 }
 
+// A continued run has left its file as the loading begins, and nothing of it has been played; a new one has not
+// been saved, and does not replace the saved one yet.
+TEST(Loading, ClosedBehindItPutsAContinuedRunBackInItsFile) {
+    const Catalogue catalogue = LoadCatalogue(ShareFolder() / "content");
+    HeadlessGame parts(catalogue);
+    SlowCanvas canvas(parts.canvas);
+    std::optional<Game> game;
+    std::optional<GuiDriver> player;
+    const auto start = [&] {
+        player.reset();
+        game.emplace(catalogue, Platform{canvas, parts.audio, parts.files, parts.links, parts.wallClock, parts.http,
+                                         parts.account, parts.analytics});
+        player.emplace(game->Screen(), [&](const Input& input, Duration elapsed) { game->Frame(input, elapsed); });
+    };
+    const auto tap = [&](std::initializer_list<const char*> controls) {
+        for (const char* control : controls) {
+            player->Wait();
+            player->Tap(control);
+        }
+        player->Wait();
+    };
+    canvas.ready = 1;
+    start();
+    tap({"town.play", "start.new", "mode.normal", "weapon.Bow"});
+    tap({"tab.options", "options.menu", "menu.save"});
+    ASSERT_TRUE(game->Town());
+    const std::string saved = parts.files.contents.at("run.dat");
+
+    canvas.ready = 0.5f;
+    for (const bool continued : {true, false}) {
+        start();
+        tap({"town.play"});
+        tap({continued ? "start.continue" : "start.new"});
+        if (!continued) tap({"mode.normal", "weapon.Sword"});
+        ASSERT_FALSE(game->Run());
+        EXPECT_EQ(parts.files.Exists("run.dat"), !continued);
+        game->Close();
+        EXPECT_TRUE(parts.files.Read("run.dat") == saved) << continued;
+    }
+}
+
 }  // namespace
 }  // namespace ninefold

@@ -112,6 +112,21 @@ TEST_F(SavedRun, IsNotWrittenAgainInAFightOrAfterADeath) {
     }
 }
 
+TEST_F(SavedRun, IsWrittenWithTheProgressWhenTheGameClosesBetweenFightsOnly) {
+    Enter(RoomTypes::Normal);
+    const auto closing = [&] {
+        files.contents.clear();
+        run->saves.SaveBeforeClosing();
+        return std::pair{files.Exists("player.dat"), files.Exists("run.dat")};
+    };
+    EXPECT_EQ(closing(), std::pair(false, false)) << "in the fight";
+    WinFight();
+    ASSERT_FALSE(run->panels.Empty());
+    EXPECT_EQ(closing(), std::pair(true, true)) << "under its rewards";
+    run->combat.KillPlayer(true);
+    EXPECT_EQ(closing(), std::pair(false, false)) << "after the death";
+}
+
 TEST_F(SavedRun, AFailedWriteOfEitherFileKeepsThePlayerInTheRun) {
     run->ui.ShowMenuPanel();
     files.failRenames = true;

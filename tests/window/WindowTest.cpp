@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <thread>
 
 #include "app/Folders.h"
 #include "app/Game.h"
+#include "app/MainLoop.h"
 #include "backends/files/DiskFiles.h"
 #include "backends/online/OnlineBackends.h"
 #include "backends/sdl/Window.h"
@@ -12,6 +14,7 @@
 #include "platform/MemoryAudio.h"
 #include "platform/MemoryLinks.h"
 #include "playtest/monkey/Champion.h"
+#include "run/snapshot/RunSnapshot.h"
 #include "support/ScratchFolder.h"
 #include "support/TestCatalogue.h"
 
@@ -45,12 +48,22 @@ public:
 
     // Follows the guide until a control can be tapped.
     void GoOnTo(std::string_view name) {
-        Until(name, [&] {
-            if (player.CanTap(name)) return true;
+        GoOnUntil(name, [&] { return player.CanTap(name); });
+    }
+
+    void GoOnUntil(std::string_view what, const std::function<bool()>& done) {
+        Until(what, [&] {
+            if (done()) return true;
             if (game.Run()) MakeChampion(game.Run()->combat.player);
             guide_.TapOn();
             return false;
         });
+    }
+
+    // As the window's close button does, or a SIGTERM, which SDL turns into the same: through the real main loop.
+    void Close() {
+        std::raise(SIGTERM);
+        RunMainLoop(game, window_);
     }
 
     void Die() {
@@ -141,6 +154,52 @@ TEST_P(RealWindow, ANewPlayersFirstEvening) {
     app->Tap({"monument.close", "town.play", "start.new"});
     app->Until("daily timer", [&] { return !app->game.Town()->hub.DailyTime().empty(); });
     EXPECT_FALSE(app->player.CanTap("mode.daily"));
+}
+
+// Saved where "Save and exit" would save it, also when the file was taken by Continue; never halfway through a fight.
+TEST(ClosedWindow, KeepsTheRunBetweenFightsAndTheProgressInTheTown) {
+    const ScratchFolder data;
+    std::optional<Sitting> app(data.path);
+    const auto betweenFights = [&] {
+        const RunScene* run = app->game.Run();
+        return run && run->statistics.roomsCleared > 0 && run->panels.Empty() && !run->combat.InCombat;
+    };
+    const auto continueRun = [&] {
+        app->Tap({"town.play", "start.continue"});
+        app->Until("the run", [&] { return app->game.Run(); });
+        return app->game.Run();
+    };
+    app->GoOnUntil("a fight won", betweenFights);
+    app->Tap({"tab.options", "options.menu", "menu.save"});
+    app->Until("town", [&] { return app->game.Town(); });
+
+    RunScene* run = continueRun();
+    run->inventory.AddResource(ResourceTypes::Coins, 7, false);  // as if something had been sold since
+    const GameSaveData left = run->saves.TakeSnapshot().Encode();
+    const auto where = [](const RunScene& scene) {
+        return std::tuple{scene.combat.player.CurrentHealth(), scene.combat.player.Level.Value(),
+                          scene.inventory.Purse().coins, scene.statistics.roomsCleared};
+    };
+    const auto before = where(*run);
+    app->Close();
+
+    app.emplace(data.path);
+    run = continueRun();
+    EXPECT_EQ(where(*run), before);
+    EXPECT_TRUE(run->saves.TakeSnapshot().Encode() == left);
+
+    app->GoOnUntil("a fight", [&] { return app->game.Run() && app->game.Run()->combat.InCombat; });
+    app->Close();
+    app.emplace(data.path);
+    app->Tap({"town.play"});
+    app->Until("the new-game panel", [&] { return app->player.CanTap("start.new"); });
+    EXPECT_FALSE(app->player.CanTap("start.continue"));
+
+    app->Tap({"start.close", "town.settings", "settings.notch"});
+    ASSERT_TRUE(app->game.State().Notch);
+    app->Close();
+    app.emplace(data.path);
+    EXPECT_TRUE(app->game.State().Notch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RealWindow, testing::Values("software", "opengl"));
