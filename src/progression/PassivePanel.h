@@ -1,7 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "model/RunEffect.h"
+#include "model/Talent.h"
 #include "progression/RunContext.h"
 
 namespace ninefold {
@@ -21,18 +24,26 @@ public:
     void TabClicked(PassiveTabModes mode);
     void PassiveSlotClicked(int slot);
 
-    // The slot last tapped, and of which list: it stays described, whatever the tab, until another is tapped.
+    // The entry last tapped, in words as they were then: it stays described, whatever the tab and whatever comes
+    // into its slot afterwards, until another is tapped. One of `talent` and `effect` is set.
     struct Selection {
         PassiveTabModes list = PassiveTabModes::Talents;
-        int slot = 0;  // into passiveTalentList or RunEffects::GetActiveEffects
+        const Talent* talent = nullptr;
+        const RunEffect* effect = nullptr;
+        std::string name;
+        std::string description;
     };
 
     PassiveTabModes Mode() const { return mode_; }
     // None until a slot is tapped.
     const std::optional<Selection>& Selected() const { return selected_; }
-    bool IsSelected(int slot) const { return selected_ && selected_->list == mode_ && selected_->slot == slot; }
+    // Whether the slot of the tab shown holds the entry described.
+    bool IsSelected(int slot) const;
 
 private:
+    const Talent* TalentAt(int slot) const;
+    const RunEffect* EffectAt(int slot) const;
+
     RunContext run_;
     PassiveTabModes mode_ = PassiveTabModes::Talents;
     std::optional<Selection> selected_;

@@ -114,24 +114,32 @@ using PassivePanelTest = HeroRig;
 TEST_F(PassivePanelTest, WhatWasTappedStaysDescribedUntilTheNextTapAndAnEffectClicksOnce) {
     talents.SelectTalent(TalentNames::agility);
     effects.ApplyEffectOnThePlayer(EffectTypes::Curse);
+    const std::string curse = hero.effects.ActiveEffects()[0]->Name;
     int clicks = 0;
     const Connection sounds =
         game.events.SoundPlayed.Connect([&](std::string_view name) { clicks += name == "Click"; });
-    const auto selected = [&] { return std::pair(passives.Selected()->list, passives.Selected()->slot); };
+    const auto described = [&] { return std::pair(passives.Selected()->list, passives.Selected()->name); };
 
     passives.Open();
     EXPECT_FALSE(passives.Selected());
     passives.PassiveSlotClicked(0);
     passives.TabClicked(PassiveTabModes::Effects);
-    EXPECT_EQ(selected(), std::pair(PassiveTabModes::Talents, 0));
+    EXPECT_EQ(described(), std::pair(PassiveTabModes::Talents, TalentNamed(TalentNames::agility).Name));
     EXPECT_FALSE(passives.IsSelected(0));
     EXPECT_EQ(clicks, 0);
 
+    // A blessing that comes later takes the curse's slot, since blessings are listed first; the words stay the
+    // curse's, and so does the mark.
     passives.PassiveSlotClicked(0);
     passives.Close();
+    effects.ApplyEffectOnThePlayer(EffectTypes::Blessing);
     passives.Open();
-    EXPECT_EQ(selected(), std::pair(PassiveTabModes::Effects, 0));
+    EXPECT_EQ(described(), std::pair(PassiveTabModes::Effects, curse));
+    EXPECT_EQ(passives.Selected()->description, hero.effects.ActiveEffects()[0]->Description);
     EXPECT_EQ(passives.Mode(), PassiveTabModes::Talents);
+    passives.TabClicked(PassiveTabModes::Effects);
+    EXPECT_FALSE(passives.IsSelected(0));
+    EXPECT_TRUE(passives.IsSelected(1));
     EXPECT_EQ(clicks, 1);
 }
 

@@ -3,7 +3,6 @@
 #include "model/HeroState.h"
 #include "progression/PassivePanel.h"
 #include "progression/RunEffects.h"
-#include "progression/TalentTexts.h"
 #include "screens/Captioned.h"
 #include "screens/Grid.h"
 #include "screens/TalentTile.h"
@@ -64,17 +63,11 @@ void DrawEffectGrid(Gui& gui, const Rect& grid, PassivePanel& panel, const std::
 
 // What was tapped last, from either tab.
 void DrawDescription(Gui& gui, const Rect& rect, const PassivePanel& panel, const std::vector<Talent*>& talents,
-                     const std::vector<const RunEffect*>& effects, const RunContext& run) {
-    const std::optional<PassivePanel::Selection>& selected = panel.Selected();
-    if (selected && selected->list == PassiveTabModes::Talents && selected->slot < std::ssize(talents)) {
-        const Talent& talent = *talents[selected->slot];
-        return DrawTalentTile(
-            gui, DrawCaptioned(gui, rect, kTileSize, {talent.Name, DescribePassiveTalent(talent, run)}), talent);
-    }
-    if (selected && selected->list == PassiveTabModes::Effects && selected->slot < std::ssize(effects)) {
-        const RunEffect& effect = *effects[selected->slot];
-        return gui.Tile(DrawCaptioned(gui, rect, kTileSize, {effect.Name, effect.Description}), effect.Icon,
-                        {.color = ColorOf(effect)});
+                     const std::vector<const RunEffect*>& effects) {
+    if (const std::optional<PassivePanel::Selection>& selected = panel.Selected()) {
+        const Rect tile = DrawCaptioned(gui, rect, kTileSize, {selected->name, selected->description});
+        if (selected->talent) return DrawTalentTile(gui, tile, *selected->talent);
+        return gui.Tile(tile, selected->effect->Icon, {.color = ColorOf(*selected->effect)});
     }
     std::string_view text = "Tap a talent to read about it.";
     if (panel.Mode() == PassiveTabModes::Effects) {
@@ -104,7 +97,7 @@ void DrawPassivePanel(Gui& gui, PassivePanel& panel, const RunEffects& effects, 
     } else {
         DrawEffectGrid(gui, body, panel, active);
     }
-    DrawDescription(gui, well.Inset(24, 14), panel, talents, active, run);
+    DrawDescription(gui, well.Inset(24, 14), panel, talents, active);
     if (dialog.closed) panel.Close();
 }
 
