@@ -147,28 +147,32 @@ TEST_F(TownOnScreen, EveryTalentAchievementAndTalismanFitsItsPanel) {
 }
 
 // A building's panel alone, with pictures for two of its items.
-TEST(BuildingPanel, LockedItemsAreFadedAndCostsShortOfMaterialsAreRed) {
+TEST(BuildingPanel, LockedItemsAreFadedAndCostsShortAreRedButUnlockStillClicks) {
     Catalogue catalogue = FreshCatalogue();
     MemoryFiles files;
     FixedClock wallClock;
     MainGameController game{catalogue, files};
     TownScene town{game, wallClock};
-    catalogue.itemBases = {{.ID = 0, .Sprite = "owned", .Type = ItemType::MainHand, .WeapType = WeaponTypes::Sword},
-                           {.ID = 1, .Sprite = "locked", .Type = ItemType::MainHand, .WeapType = WeaponTypes::Sword}};
-    game.UnlockedItems = {true, false};
+    catalogue.itemBases = {
+        {.ID = 0, .Sprite = "owned", .Type = ItemType::MainHand, .WeapType = WeaponTypes::Sword},
+        {.ID = 1, .Sprite = "locked", .Type = ItemType::MainHand, .WeapType = WeaponTypes::Sword, .UnlockCost = 50},
+        {.ID = 2, .Sprite = "cheap", .Type = ItemType::MainHand, .WeapType = WeaponTypes::Sword, .UnlockCost = 20}};
+    game.UnlockedItems = {true, false, false};
     game.Wood = 30;
     game.Stone = 39;
+    game.Gold = 49;
 
     MemoryCanvas canvas;
-    for (const char* sprite : {"owned", "locked"}) canvas.drawings[sprite] = {.viewBox = {0, 0, 10, 10}};
+    for (const char* sprite : {"owned", "locked", "cheap"}) canvas.drawings[sprite] = {.viewBox = {0, 0, 10, 10}};
     Gui gui{canvas};
-    GuiDriver{gui,
-              [&](const Input& input, Duration elapsed) {
-                  gui.BeginFrame(input, Seconds(elapsed).count());
-                  DrawBuildingPanel(gui, town, Buildings::Blacksmith);
-                  gui.EndFrame();
-              }}
-        .Wait();
+    int clicks = 0;
+    const Connection clicked = gui.Clicked.Connect([&] { ++clicks; });
+    GuiDriver driver{gui, [&](const Input& input, Duration elapsed) {
+                         gui.BeginFrame(input, Seconds(elapsed).count());
+                         DrawBuildingPanel(gui, town, Buildings::Blacksmith);
+                         gui.EndFrame();
+                     }};
+    driver.Wait();
 
     // Its opacity, and whether it is grey.
     const auto picture = [&](const char* sprite) -> std::optional<std::pair<float, bool>> {
@@ -181,13 +185,28 @@ TEST(BuildingPanel, LockedItemsAreFadedAndCostsShortOfMaterialsAreRed) {
     EXPECT_EQ(picture("owned"), std::pair(1.0f, false));
     EXPECT_EQ(picture("locked"), std::pair(0.3f, false));
 
-    std::map<std::string, Color> labels;
-    for (const DrawCommand& command : canvas.shown) {
-        if (const auto* label = std::get_if<shape::Label>(&command.shape)) labels[label->text] = label->color;
-    }
-    EXPECT_EQ(labels["30"], theme::kText);
-    EXPECT_EQ(labels["40"], theme::kLossText);
-    EXPECT_FALSE(labels.contains("40!"));
+    const auto labels = [&] {
+        std::map<std::string, Color> colors;
+        for (const DrawCommand& command : canvas.shown) {
+            if (const auto* label = std::get_if<shape::Label>(&command.shape)) colors[label->text] = label->color;
+        }
+        return colors;
+    };
+    EXPECT_EQ(labels()["30"], theme::kText);
+    EXPECT_EQ(labels()["40"], theme::kLossText);
+    EXPECT_FALSE(labels().contains("40!"));
+    // The prices in the slots' corners.
+    EXPECT_EQ(labels()["50"], theme::kLossText);
+    EXPECT_EQ(labels()["20"], theme::kText);
+
+    driver.Tap("building.item.1");
+    EXPECT_EQ(labels()["50"], theme::kLossText);  // the panel's own price
+    clicks = 0;
+    driver.Tap("unlock.buy");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(town.buildings[Buildings::Blacksmith].SelectedItem(), &catalogue.itemBases[1]);
+    EXPECT_EQ(game.Gold, 49);
+    EXPECT_FALSE(game.UnlockedItems[1]);
 }
 
 }  // namespace

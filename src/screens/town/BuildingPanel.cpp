@@ -45,8 +45,11 @@ void DrawItems(Gui& gui, const Rect& area, const MainGameController& game, Unloc
         }
         if (!locked) continue;
         const Rect label = slot.Inset(12).BottomPart(40);
-        const TextStyle style{.size = 30, .font = Font::Bold, .align = Align::Right, .outline = true};
+        TextStyle style{.size = 30, .font = Font::Bold, .align = Align::Right, .outline = true};
         if (building.IsForSale(item)) {
+            // Red, as in the item's own panel, while the gold falls short.
+            const Cost price{ResourceTypes::Gold, item.UnlockCost};
+            style.color = CheckIfEnoughResources(game, price) ? theme::kText : theme::kLossText;
             gui.IconText(label, ResourceIcon(ResourceTypes::Gold), fmt::to_string(item.UnlockCost), style);
         } else {
             gui.Sprite(label.RightPart(label.h), "glyph/padlock", {.tint = theme::kQuiet});
@@ -65,8 +68,8 @@ void DrawItemPanel(Gui& gui, const MainGameController& game, UnlockBuilding& bui
     if (building.IsForSale(item)) {
         DrawCosts(gui, footer.CutLeft(360).Centered(360, 68), game,
                   std::array{Cost{ResourceTypes::Gold, item.UnlockCost}});
-        if (gui.Button("unlock.buy", footer, "Unlock",
-                       {.enabled = building.CanUnlock(), .style = ButtonStyle::Green})) {
+        // It works short of gold too: the tap clicks, the price stays red and nothing is bought.
+        if (gui.Button("unlock.buy", footer, "Unlock", {.style = ButtonStyle::Green})) {
             building.UnlockButtonClicked();
         }
     } else {
