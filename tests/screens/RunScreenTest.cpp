@@ -233,8 +233,8 @@ TEST_P(RunScreenTest, TheTalentsAndTheUnitPanelClickOnlyWhereTheyShould) {
     Tap("tab.skills");
     const std::pair<const char*, int> kClicksByTap[] = {
         {"talent.0", 1},        {"tab.hero", 1},       {"hero.passives", 1}, {"passives.tab.effects", 1},
-        {"passives.slot.0", 2}, {"passives.close", 0}, {"stage.info", 0},    {"stage.hero", 1},
-        {"unit.close", 0},      {"stage.info", 0},
+        {"passives.slot.0", 2}, {"passives.close", 0}, {"stage.enemy.0", 0}, {"stage.info", 0},
+        {"stage.hero", 0},      {"unit.close", 0},     {"stage.info", 0},
     };
     for (const auto& [name, clicks] : kClicksByTap) {
         app.audio.played.clear();

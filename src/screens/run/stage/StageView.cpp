@@ -18,6 +18,7 @@ bool Tapped(Gui& gui, const std::string& name, const Actor& actor) {
     const Rect body = actor.Home();
     const float width = std::max(actor.room, kEnemyWidth);
     const Rect area{actor.place - width / 2, body.y - kMarkerRoom, width, kMarkerRoom - body.y + theme::kTapSize};
+    const auto silent = gui.Silenced();  // choosing a target or reading a figure makes no click
     return gui.Area(name, area, {.backdrop = true}).tapped;
 }
 
