@@ -68,7 +68,7 @@ void DoubleArrow(const Cast& cast, Attack attack) {
         return target;
     };
     const Enemy* first = shootOne();
-    if (crowd) cast.Show(Effects::Arrow, first);
+    if (crowd) cast.Swing(Effects::Arrow, first);
     if (!targets.empty()) shootOne();
 }
 
@@ -93,7 +93,7 @@ int Aim(const Cast& cast, DamageTypes type = DamageTypes::WeaponPercent, float p
 void ApplyBowTalentEffect(const Cast& cast) {
     const Talent& talent = cast.talent;
     switch (talent.talentName) {
-        case double_arrow: return DoubleArrow(cast, cast.Roll(cast.WeaponDamage()));
+        case double_arrow: cast.Animate(); return DoubleArrow(cast, cast.Roll(cast.WeaponDamage()));
         case steady_shot: return Shoot(cast, Aim(cast), {.source = talent}, SharpArrows::BeforeHit);
         case stun_shot: return StunShot(cast);
         case extra_shot: return Shoot(cast, Aim(cast, DamageTypes::Flat, talent.PerLevelScaling), {});
@@ -113,13 +113,17 @@ Routine ApplyAbyssRepeaterEffect(CombatController& combat, const Talent& talent)
     const Cast cast{combat, talent, combat.CalculateAbilityPowerBonus(talent),
                     static_cast<float>(combat.player.CriticalDamage()), true};
     switch (talent.talentName) {
-        case double_arrow: DoubleArrow(cast, cast.Roll(cast.OwnDamage())); break;
+        case double_arrow:
+            cast.Animate();
+            DoubleArrow(cast, cast.Roll(cast.OwnDamage()));
+            break;
         case stun_shot: Stun(cast, target); break;
         case steady_shot:
         case extra_shot:
         case kill_shot:
         case multishot:
         case dark_arrow: {
+            cast.Animate();
             Attack attack = cast.Roll(cast.OwnDamage());
             Loose(cast, target);
             LandArrow(cast, target, attack);

@@ -39,7 +39,7 @@ void HeavyStrike(const Cast& cast) {
 void Whirlwind(const Cast& cast) {
     cast.Animate();
     cast.ForEachEnemy([&](Enemy* enemy) {
-        cast.Show(Effects::Damage, cast.Front());
+        cast.Swing(Effects::Damage, cast.Front());
         cast.Hit(enemy, cast.WeaponDamage());
     });
 }

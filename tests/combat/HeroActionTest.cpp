@@ -281,11 +281,19 @@ TEST_F(Actions, ExtraCastsAreFreeAndDoNotRepeatThemselves) {
 }
 
 TEST_F(Actions, ACastSwingsTheHerosWeaponOnlyWhereItsEffectDoes) {
-    const std::pair<TalentNames, int> cases[] = {
-        {whirlwind, 1}, {smite, 1}, {throwing_knife, 0}, {shield_up, 0}, {fireball, 0}};
-    for (const auto& [name, swings] : cases) {
+    // Where a row swings, it swings once as it begins and once after each of its visuals.
+    const struct {
+        TalentNames name;
+        int enemies;
+        int swings;
+    } cases[] = {{whirlwind, 1, 2},      {whirlwind, 3, 4},    {double_arrow, 1, 2},
+                 {double_arrow, 2, 3},   {double_arrow, 3, 4}, {smite, 1, 1},
+                 {throwing_knife, 1, 0}, {shield_up, 1, 0},    {fireball, 1, 0}};
+    for (const auto& [name, enemies, swings] : cases) {
         Arena arena;
-        arena.Fight();
+        if (enemies == 1) arena.Fight();
+        if (enemies == 2) arena.Fight({Dummy(), Dummy()});
+        if (enemies == 3) arena.Fight({Dummy(), Dummy(), Dummy()});
         int animations = 0;
         int attacks = 0;
         const Connection counting = arena.combat.visuals.Animated.Connect([&](const Unit& unit, Animations animation) {
@@ -294,7 +302,7 @@ TEST_F(Actions, ACastSwingsTheHerosWeaponOnlyWhereItsEffectDoes) {
             attacks += animation == Animations::Attack;
         });
         arena.Cast(arena.Learn(name, 10, 1));
-        EXPECT_EQ(std::pair(animations, attacks), std::pair(swings, swings)) << NameOf(name);
+        EXPECT_EQ(std::pair(animations, attacks), std::pair(swings, swings)) << NameOf(name) << " at " << enemies;
     }
 }
 
