@@ -123,12 +123,13 @@ std::string_view ItemPanel::DropLabel() const {
 }
 
 bool ItemPanel::CanDrop() const {
-    const bool wasted = IsThrown() && !run_.combat.CanThrowPotion();
-    return IsOnTop() && !DropLabel().empty() && !wasted && DropRefusal().empty();
+    return IsOnTop() && !DropLabel().empty() && DropRefusal().empty();
 }
 
 std::string_view ItemPanel::DropRefusal() const {
-    if (!DropLabel().empty() && IsThrown() && !HasThrownEffect(*item_)) return "Thrown, this potion would do nothing";
+    if (DropLabel().empty() || !IsThrown()) return {};
+    if (!HasThrownEffect(*item_)) return "Thrown, this potion would do nothing";
+    if (!run_.combat.CanThrowPotion()) return "Choose an enemy to throw it at";
     return {};
 }
 

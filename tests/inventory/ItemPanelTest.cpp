@@ -46,7 +46,16 @@ TEST_F(ItemPanelTest, InAFightOnlyPotionsAreUsedAndTheyCanBeThrown) {
     const ItemPtr potion = CreatePotion(PotionTypes::poison, 1, 1);
     EXPECT_TRUE(CanUse(potion));
 
+    // With no enemy chosen the panel says why it will not throw.
+    combat.selectedEnemy = nullptr;
     Inspect(potion);
+    EXPECT_FALSE(itemPanel.CanDrop());
+    EXPECT_THAT(itemPanel.DropRefusal(), testing::HasSubstr("enemy"));
+    itemPanel.CloseItemPanel();
+    combat.SelectNewEnemy();
+
+    Inspect(potion);
+    EXPECT_THAT(itemPanel.DropRefusal(), testing::IsEmpty());
     itemPanel.DropButtonClicked();
     EXPECT_TRUE(combat.selectedEnemy->HasBuff(BuffType::poison));
     EXPECT_EQ(inventory.FindSlot(*potion), -1);
