@@ -43,7 +43,8 @@ Enemy::Enemy(const EnemyBase& base, const Spawn& spawn)
       Sprite(base.PartTemplates.at(spawn.part)),
       Spot(spawn.spot),
       IsBoss(spawn.boss),
-      TalentCooldowns(base.talents.size()) {
+      TalentCooldowns(base.talents.size()),
+      AnimatorSpeed(spawn.animatorSpeed) {
     Set(Strength, base.STR);
     Set(Dexterity, base.DEX);
     Set(Intellect, base.INT);

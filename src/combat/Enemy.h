@@ -28,6 +28,7 @@ struct Spawn {
     EliteTypes elite = EliteTypes::None;
     int sacrificialLevel = kNotSacrificial;
     int phoenixPower = 1;
+    float animatorSpeed = 1;
 };
 
 class Enemy : public Unit {
@@ -54,6 +55,7 @@ public:
     int BaseDamageMax = 0;
     std::vector<int> TalentCooldowns;  // one for each of Base.talents
     bool KilledByShadowburn = false;
+    float AnimatorSpeed = 1;  // the pace of its idle motion
     std::optional<BeastOfChaos> Beast;
 
 private:

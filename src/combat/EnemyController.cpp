@@ -15,6 +15,7 @@ constexpr int SACPATH_ROOMS_UNTIL_BOSSES = 7;
 constexpr int kRoomsBeforeBeast = 10;
 constexpr int kPowerPerBossTrio = 2;
 constexpr int kBeastSpot = 1;
+constexpr float kBossPaceSpread = 0.3f;
 
 constexpr std::array kEliteTypes = {EliteTypes::Fire, EliteTypes::Ice, EliteTypes::Poison, EliteTypes::Thorns};
 constexpr std::array kSwampBossParts = {EliteTypes::Fire, EliteTypes::Thorns, EliteTypes::Poison};
@@ -45,10 +46,12 @@ void EnemyController::CreateBoss(RoomTypes roomType, int position, SpecialNames 
     const bool swampBoss = combat_.statistics.CurrentLevel == 1 && levels_.CurrentLevel().IDName == IDNames::Swamp;
     for (int part = 0; part < parts; ++part) {
         const int ownSpot = parts > 1 ? part : base.PrefferedPositions.at(0);
+        const float pace = base.MovesFromRoot ? 1 + combat_.random.Real(-kBossPaceSpread, kBossPaceSpread) : 1;
         Enemy& boss = CreateEnemy(base, {.spot = roomType == RoomTypes::Sacrificial ? position : ownSpot,
                                          .part = part,
                                          .boss = true,
-                                         .sacrificialLevel = sacrificialPathBossPower_});
+                                         .sacrificialLevel = sacrificialPathBossPower_,
+                                         .animatorSpeed = pace});
         if (swampBoss && part < std::ssize(kSwampBossParts)) boss.SetEliteType(kSwampBossParts[part]);
     }
 }

@@ -44,6 +44,8 @@ struct EnemyBase {
     int HealthRegen = 0;
     std::vector<int> AppearsOnLevels;
     std::vector<std::string> PartTemplates;  // one sprite for each part
+    // Each part's drawing hangs from a single moving root part, whose pace a boss draws afresh at every spawn.
+    bool MovesFromRoot = false;
     std::vector<int> PrefferedPositions;
     std::vector<EnemyTalent> talents;
     EnumArray<DamageAttributes, int> Resists{};  // percent

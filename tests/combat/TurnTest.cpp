@@ -183,6 +183,28 @@ TEST_F(Turns, ThePhoenixDiesIntoAnEggAndHatchesStrongerBeforeTheHerosTurn) {
     EXPECT_EQ(ending, "rewards map boss save");
 }
 
+// A boss that moves from its root draws its pace for each part, after the boss itself; the others draw nothing.
+TEST(Bosses, ThoseThatMoveFromTheirRootDrawAPaceForEachPart) {
+    for (const IDNames level : {IDNames::Caves, IDNames::Swamp, IDNames::Firelands}) {
+        Arena arena;
+        ASSERT_TRUE(arena.levels.Restore(level));
+        arena.game.random.Seed(7);
+        Random expected = arena.game.random;
+        const EnemyBase& boss = *arena.levels.GetBossPool().at(0);
+        arena.combat.enemies.CreateBoss(RoomTypes::Boss, 0, SpecialNames::None);
+
+        expected.Range(0, 1);
+        const std::vector<Enemy*> parts = arena.combat.GetEnemies();
+        ASSERT_EQ(parts.size(), boss.PartTemplates.size());
+        for (const Enemy* part : parts) {
+            const float pace = boss.MovesFromRoot ? 1 + expected.Real(-0.3f, 0.3f) : 1;
+            EXPECT_EQ(part->AnimatorSpeed, pace) << boss.Name;
+        }
+        EXPECT_EQ(arena.game.random.Range(0, 1 << 30), expected.Range(0, 1 << 30)) << boss.Name;
+        EXPECT_EQ(boss.MovesFromRoot, level != IDNames::Caves) << boss.Name;
+    }
+}
+
 TEST(SacrificialPath, AResumedRunMeetsWhatAnUnbrokenOneWould) {
     Arena unbroken;
     for (int room = 0; room < 10; ++room) {

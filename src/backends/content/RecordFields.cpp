@@ -131,6 +131,7 @@ void ReadFields(RecordReader& read, EnemyBase& enemy) {
     read("HealthRegen", enemy.HealthRegen);
     read("AppearsOnLevels", enemy.AppearsOnLevels);
     read("PartTemplates", enemy.PartTemplates);
+    read("MovesFromRoot", enemy.MovesFromRoot);
     read("PrefferedPositions", enemy.PrefferedPositions);
     read("Resists", enemy.Resists);
     read("DamageAttribute", enemy.DamageAttribute);

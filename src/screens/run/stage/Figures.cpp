@@ -76,7 +76,7 @@ void DrawEnemy(Gui& gui, Actor& actor, Particles& motes) {
     const Enemy& enemy = *actor.unit->AsEnemy();
     const Element element = TintOf(enemy);
     const auto spot = static_cast<float>(enemy.Spot);
-    Pose pose{.time = gui.Time() * (0.9f + 0.1f * spot) + spot,  // out of step with its neighbours
+    Pose pose{.time = gui.Time() * (0.9f + 0.1f * spot) * enemy.AnimatorSpeed + spot,  // out of step with others
               .strike = actor.strikeAge < kStrikeSeconds ? actor.strikeAge / kStrikeSeconds : 0,
               .facesLeft = true,
               .scale = actor.scale,
