@@ -82,6 +82,8 @@ public:
     void UseStandIns(std::span<const StandIn> standIns);
     // Null, and reported, when there is neither the drawing nor a stand-in for its folder.
     const Drawing* FindDrawing(std::string_view sprite);
+    // Whether the drawing itself is there, not counting stand-ins.
+    bool HasDrawing(std::string_view sprite) const { return !sprite.empty() && canvas_.FindDrawing(sprite); }
     // What the drawing paints, about its origin.
     Rect SpriteBounds(std::string_view sprite);
     // Fits the drawing's view box into `box`.

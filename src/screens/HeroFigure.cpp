@@ -50,16 +50,16 @@ std::vector<Pose::Turn> TurnsOf(const Stance& stance) {
             {"Legs1", stance.stride},      {"Legs2", -1.3f * stance.stride}, {"Legs22", stance.stride}};
 }
 
-Pose::Held Hold(const Item& item, bool nearHand, const Stance& stance, float time) {
-    const Color glow = EnchantmentGlow(item, time);
+Pose::Held Hold(const Gui& gui, const Item& item, bool nearHand, const Stance& stance) {
+    const Color glow = EnchantmentGlow(item, gui.Time());
     const bool offhandItem = item.Type == ItemType::Offhand;
     if (offhandItem && item.OffhandType == OffhandTypes::Arrow)
-        return {"Torso", HeldPictureOf(item), kQuiverTilt, glow, false, kQuiverOnBack};
+        return {"Torso", HeldPictureOf(item, gui), kQuiverTilt, glow, false, kQuiverOnBack};
     const Stance::Arm& arm = nearHand ? stance.near : stance.far;
     const bool shield = offhandItem && item.OffhandType == OffhandTypes::Shield;
     const float tilt = nearHand || shield || item.WeapType == WeaponTypes::Bow ? 0 : kOffhandTilt;
-    return {nearHand ? "Hands12" : "Hands22", HeldPictureOf(item), arm.held + tilt - arm.upper - arm.fore - stance.lean,
-            glow, shield};
+    return {nearHand ? "Hands12" : "Hands22", HeldPictureOf(item, gui),
+            arm.held + tilt - arm.upper - arm.fore - stance.lean, glow, shield};
 }
 
 void DrawBraceletGlow(Gui& gui, Particles& particles, Vec2 feet, const HeroLook& look, float scale) {
@@ -94,7 +94,7 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
     for (const Item* item : {weapon, static_cast<const Item*>(look.worn.Offhand().get())}) {
         if (!item) continue;
         const bool nearHand = (item == weapon) != (weaponType == WeaponTypes::Bow);
-        pose.held.push_back(Hold(*item, nearHand, *stance_, gui.Time()));
+        pose.held.push_back(Hold(gui, *item, nearHand, *stance_));
         held.push_back(item);
     }
 
@@ -103,7 +103,7 @@ void HeroFigure::Draw(Gui& gui, Vec2 feet, const HeroLook& look, float scale, co
     const RigPoints points =
         DrawRig(gui, armor ? "hero/" + armor->SpriteCategory : std::string(kPlainHero), feet, pose);
     for (std::size_t i = 0; alive && i < held.size(); ++i) {
-        const Rect shape = gui.SpriteBounds(HeldPictureOf(*held[i]));
+        const Rect shape = gui.SpriteBounds(HeldPictureOf(*held[i], gui));
         const Vec2 onBlade =
             points.held[i].Apply(Vec2{shape.Center().x, shape.y + shape.h * random_.Real(0.05f, 0.5f)});
         StreamMotes(particles_, held[i]->ParticleSys, Rect::Around(onBlade, 14, 14), kWeaponMotesPerSecond, seconds);

@@ -66,7 +66,7 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
     const auto pressed = gui.Zoomed(touch.held ? 0.94f : 1, rect.Center());
     gui.Light(rect.Inset(4), Color(TierColor(item->Tier)).Faded(0.3f));
     const Color glow = InTurn(GlowColors(*item, options.onShelf ? kShelfGlow : kOwnedGlow), gui.Time());
-    gui.Sprite(rect.Inset(rect.w * 0.09f), PictureOf(*item),
+    gui.Sprite(rect.Inset(rect.w * 0.09f), PictureOf(*item, gui),
                {.alpha = options.enabled || options.dimmed ? 1 : 0.5f, .glow = glow});
     DrawBadges(gui, rect, *item);
     DrawGems(gui, rect, *item);
@@ -82,7 +82,7 @@ Touch ItemSlot(Gui& gui, std::string_view name, const Rect& rect, const Item* it
 }
 
 void DrawItemPicture(Gui& gui, const Rect& rect, const Item& item) {
-    gui.Sprite(rect, PictureOf(item), {.glow = EnchantmentGlow(item, gui.Time())});
+    gui.Sprite(rect, PictureOf(item, gui), {.glow = EnchantmentGlow(item, gui.Time())});
 }
 
 Color EnchantmentGlow(const Item& item, float time) {

@@ -23,15 +23,46 @@ inline constexpr std::array<StandIn, 6> kPlainLooks{{
     {"companions", "companions/slime"},
 }};
 
-// Or it names no picture at all: an item number that is not in our catalogue, or a reference that only the process
-// which wrote it could follow.
-inline std::string_view PictureOf(const Item& item) {
-    return item.Sprite.empty() ? kPlainItem : std::string_view(item.Sprite);
+// The first of each kind in our own item database, so that a ring is drawn as a ring.
+struct PlainLook {
+    std::string_view item;
+    std::string_view held;
+};
+
+inline PlainLook PlainLookOf(const Item& item) {
+    constexpr PlainLook kSword{kPlainItem, kPlainHeld};
+    switch (item.Type) {
+        case ItemType::MainHand:
+            switch (item.WeapType) {
+                case WeaponTypes::Bow: return {"items/ashwood_bow", "held/ashwood_bow"};
+                case WeaponTypes::Staff: return {"items/novices_staff", "held/novices_staff"};
+                case WeaponTypes::Dagger: return {"items/belt_knife", "held/belt_knife"};
+                case WeaponTypes::Polearm: return {"items/militia_spear", "held/militia_spear"};
+                default: return kSword;
+            }
+        case ItemType::Offhand:
+            switch (item.OffhandType) {
+                case OffhandTypes::Wand: return {"items/hazel_switch", "held/hazel_switch"};
+                case OffhandTypes::Arrow: return {"items/goose_quills", "held/goose_quills"};
+                default: return {"items/barrel_lid", "held/barrel_lid"};
+            }
+        case ItemType::Armor: return {"items/travellers_tunic", kPlainHeld};
+        case ItemType::Ring: return {"items/copper_band", kPlainHeld};
+        case ItemType::Necklace: return {"items/boar_tusk_cord", kPlainHeld};
+        case ItemType::Consumable: return {item.IsScroll() ? "scrolls/Strength" : "potions/str", kPlainHeld};
+    }
+    return kSword;
+}
+
+// Its look may be one that we do not have, or none at all: an item number that is not in our catalogue, or a
+// reference that only the process which wrote it could follow. The item is then drawn as the plain one of its kind.
+inline std::string_view PictureOf(const Item& item, const Painter& painter) {
+    return painter.HasDrawing(item.Sprite) ? std::string_view(item.Sprite) : PlainLookOf(item).item;
 }
 
 // For a worn weapon or off-hand item.
-inline std::string_view HeldPictureOf(const Item& item) {
-    return item.OnPlayerSprite.empty() ? kPlainHeld : std::string_view(item.OnPlayerSprite);
+inline std::string_view HeldPictureOf(const Item& item, const Painter& painter) {
+    return painter.HasDrawing(item.OnPlayerSprite) ? std::string_view(item.OnPlayerSprite) : PlainLookOf(item).held;
 }
 
 }  // namespace ninefold

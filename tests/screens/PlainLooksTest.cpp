@@ -102,6 +102,50 @@ TEST(PlainLooks, StandForEachKindOfLookThatWeDoNotHave) {
     EXPECT_THAT(gui.Audit(), Contains(HasSubstr("missing picture"))) << "a name in the game's own code has no stand-in";
 }
 
+// A look that we do not have, or none, gives the plain look of the item's own kind, in its slot and in the hand.
+TEST(PlainLooks, AnItemIsDrawnAsThePlainOneOfItsKind) {
+    HeadlessGame app{ShippedCatalogue()};
+    Gui& gui = app.game.Screen();
+    const auto consumable = [](ConsumableType type) {
+        return Item{.Sprite = "potions/elsewhere", .Type = ItemType::Consumable, .ConsumType = type};
+    };
+    const struct {
+        Item item;
+        std::string_view plain;
+        std::string_view held;
+    } kCases[] = {
+        {{.Sprite = "items/elsewhere", .Type = ItemType::MainHand, .WeapType = WeaponTypes::Sword},
+         "items/wayfarers_sword",
+         "held/wayfarers_sword"},
+        {{.Type = ItemType::MainHand, .WeapType = WeaponTypes::Bow}, "items/ashwood_bow", "held/ashwood_bow"},
+        {{.Type = ItemType::MainHand, .WeapType = WeaponTypes::Staff}, "items/novices_staff", "held/novices_staff"},
+        {{.Type = ItemType::MainHand, .WeapType = WeaponTypes::Dagger}, "items/belt_knife", "held/belt_knife"},
+        {{.Type = ItemType::MainHand, .WeapType = WeaponTypes::Polearm}, "items/militia_spear", "held/militia_spear"},
+        {{.Type = ItemType::Offhand, .OffhandType = OffhandTypes::Shield}, "items/barrel_lid", "held/barrel_lid"},
+        {{.Type = ItemType::Offhand, .OffhandType = OffhandTypes::Wand}, "items/hazel_switch", "held/hazel_switch"},
+        {{.Type = ItemType::Offhand, .OffhandType = OffhandTypes::Arrow}, "items/goose_quills", "held/goose_quills"},
+        {{.Sprite = "items/elsewhere", .Type = ItemType::Armor}, "items/travellers_tunic", ""},
+        {{.Type = ItemType::Ring}, "items/copper_band", ""},
+        {{.Type = ItemType::Necklace}, "items/boar_tusk_cord", ""},
+        {consumable(ConsumableType::Potion), "potions/str", ""},
+        {consumable(ConsumableType::Scroll), "scrolls/Strength", ""},
+    };
+    for (const auto& [item, plain, held] : kCases) {
+        gui.BeginFrame({}, 0.1f);
+        ItemSlot(gui, "slot", {100, 100, 200, 200}, &item);
+        if (!held.empty()) {
+            Equipment worn;
+            worn[item.Type == ItemType::Offhand ? EquipmentSlots::Offhand : EquipmentSlots::MainHand] =
+                std::make_shared<Item>(item);
+            HeroFigure().Draw(gui, {500, 900}, {worn});
+        }
+        gui.EndFrame();
+        EXPECT_TRUE(Shown(gui, *app.canvas.FindDrawing(plain))) << plain;
+        EXPECT_TRUE(held.empty() || Shown(gui, *app.canvas.FindDrawing(held))) << held;
+        EXPECT_THAT(gui.Audit(), Not(Contains(HasSubstr("missing picture")))) << plain;
+    }
+}
+
 struct SampleRun {
     std::string name;
     std::string contents;
