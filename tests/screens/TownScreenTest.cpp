@@ -52,6 +52,16 @@ TEST_F(TownOnScreen, MaterialsBuyLevelsAndItems) {
     EXPECT_FALSE(player.CanTap("upgrade.buy"));
 }
 
+TEST_F(TownOnScreen, TheHallNamesTheBuildingsAsTheTownDoes) {
+    EXPECT_TRUE(player.Shows("Hunters' Tent"));
+    Tap({"town.TownHall", "hall.upgrades"});
+    for (const Buildings building : EnumValues<Buildings>) EXPECT_TRUE(player.Shows(BuildingName(building)));
+    Tap({"hall.upgrade.Hunters_Tent"});
+    EXPECT_TRUE(player.Shows("Hunters' Tent"));
+    EXPECT_FALSE(player.Shows("Hunters Tent"));
+    EXPECT_FALSE(player.Shows("Mages Guild"));
+}
+
 TEST_F(TownOnScreen, SettingsAndHatsReachTheFile) {
     Tap({"town.settings", "settings.notch"});
     const Rect slider = player.Find("settings.music")->rect;
