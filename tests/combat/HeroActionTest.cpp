@@ -281,19 +281,22 @@ TEST_F(Actions, ExtraCastsAreFreeAndDoNotRepeatThemselves) {
 }
 
 TEST_F(Actions, ACastSwingsTheHerosWeaponOnlyWhereItsEffectDoes) {
-    // Where a row swings, it swings once as it begins and once after each of its visuals.
+    // Where a row swings, it swings once as it begins and once after each of its visuals; so does the abyss
+    // repeater's second shot.
     const struct {
         TalentNames name;
         int enemies;
         int swings;
-    } cases[] = {{whirlwind, 1, 2},      {whirlwind, 3, 4},    {double_arrow, 1, 2},
-                 {double_arrow, 2, 3},   {double_arrow, 3, 4}, {smite, 1, 1},
-                 {throwing_knife, 1, 0}, {shield_up, 1, 0},    {fireball, 1, 0}};
-    for (const auto& [name, enemies, swings] : cases) {
+        bool repeated = false;
+    } cases[] = {{whirlwind, 1, 2},      {whirlwind, 3, 4},          {double_arrow, 1, 2},      {double_arrow, 2, 3},
+                 {double_arrow, 3, 4},   {double_arrow, 1, 4, true}, {steady_shot, 1, 3, true}, {smite, 1, 1},
+                 {throwing_knife, 1, 0}, {shield_up, 1, 0},          {fireball, 1, 0}};
+    for (const auto& [name, enemies, swings, repeated] : cases) {
         Arena arena;
         if (enemies == 1) arena.Fight();
         if (enemies == 2) arena.Fight({Dummy(), Dummy()});
         if (enemies == 3) arena.Fight({Dummy(), Dummy(), Dummy()});
+        if (repeated) arena.Enchant(MainHand, EnchantmentTypes::abyss_repeater);
         int animations = 0;
         int attacks = 0;
         const Connection counting = arena.combat.visuals.Animated.Connect([&](const Unit& unit, Animations animation) {
@@ -301,8 +304,12 @@ TEST_F(Actions, ACastSwingsTheHerosWeaponOnlyWhereItsEffectDoes) {
             ++animations;
             attacks += animation == Animations::Attack;
         });
-        arena.Cast(arena.Learn(name, 10, 1));
-        EXPECT_EQ(std::pair(animations, attacks), std::pair(swings, swings)) << NameOf(name) << " at " << enemies;
+        Talent& talent = arena.Learn(name, 10, 1);
+        if (repeated) talent.SpecialType = SpecialTypes::Shot;
+        arena.Cast(talent);
+        arena.clock.RunUntilIdle();
+        EXPECT_EQ(std::pair(animations, attacks), std::pair(swings, swings))
+            << NameOf(name) << " at " << enemies << (repeated ? ", repeated" : "");
     }
 }
 
