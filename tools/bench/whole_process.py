@@ -17,6 +17,13 @@ WIDTH, HEIGHT = 540, 960
 SETTLE_SECONDS = 3
 POLL_SECONDS = 0.001
 LONGEST_LAUNCH_SECONDS = 30
+# What each way of drawing is asked for with. By default the game chooses; named, Mesa's software OpenGL stands in
+# for a graphics card.
+ENVIRONMENTS = {
+    "default": {},
+    "software": {"SDL_RENDER_DRIVER": "software"},
+    "opengl": {"SDL_RENDER_DRIVER": "opengl", "LIBGL_ALWAYS_SOFTWARE": "1"},
+}
 
 
 @contextlib.contextmanager
@@ -75,7 +82,12 @@ def measure_waiting(process, seconds):
     time.sleep(seconds)
     after = cpu_seconds(process), cpu_seconds(process, True)
     percents = [round(100 * (late - early) / seconds, 2) for early, late in zip(before, after)]
-    return {"cpu_percent": percents[0], "main_thread_percent": percents[1], "peak_mib": peak_mib(process)}
+    return {
+        "cpu_percent": percents[0],
+        "main_thread_percent": percents[1],
+        "peak_mib": peak_mib(process),
+        "threads": len(list(Path(f"/proc/{process.pid}/task").iterdir())),
+    }
 
 
 def hide_window():
@@ -110,18 +122,24 @@ def main():
     parser.add_argument("--bin", type=Path, default=Path(__file__).parents[2] / "build/release/bin")
     parser.add_argument("--launches", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=8, help="for which each wait is watched")
-    parser.add_argument("--software", action="store_true", help="draw on the processor, as without a graphics card")
+    parser.add_argument(
+        "--drivers",
+        default=",".join(ENVIRONMENTS),
+        help="which of " + ", ".join(ENVIRONMENTS) + " to measure in turn, with commas between",
+    )
+    parser.add_argument("--software", action="store_true", help="only the canvas: the same as --drivers software")
     parser.add_argument("--window", default=f"{WIDTH}x{HEIGHT}", help="the size of every window, WIDTHxHEIGHT")
     options = parser.parse_args()
-    if options.software:
-        os.environ["SDL_RENDER_DRIVER"] = "software"
-    else:
-        # Mesa's software OpenGL stands in for a graphics card; named, or the game would rather draw on its own.
-        os.environ.update(LIBGL_ALWAYS_SOFTWARE="1", SDL_RENDER_DRIVER="opengl")
+    drivers = ["software"] if options.software else options.drivers.split(",")
     WIDTH, HEIGHT = map(int, options.window.split("x"))
-    with tempfile.TemporaryDirectory() as folder, display(folder) as painted:
-        for name, figures in measure(options, folder, painted):
-            print(f"{name:34}", json.dumps(figures), flush=True)
+    for driver in drivers:
+        for name in ("SDL_RENDER_DRIVER", "LIBGL_ALWAYS_SOFTWARE"):
+            os.environ.pop(name, None)
+        os.environ.update(ENVIRONMENTS[driver])
+        # Each in a fresh data directory, as a new player's.
+        with tempfile.TemporaryDirectory() as folder, display(folder) as painted:
+            for name, figures in measure(options, folder, painted):
+                print(f"{driver:9}{name:34}", json.dumps(figures), flush=True)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -119,10 +120,24 @@ void MoveToOrigin(shape::Path& path, Transform& transform, const Transform& toPi
     }
 }
 
+[[noreturn]] void Fail(const std::string& what) {
+    throw CardFailure(what + ": " + SDL_GetError());
+}
+
 }  // namespace
 
-Compositor::Compositor(RasterCanvas& canvas, SDL_Renderer& renderer)
-    : canvas_(canvas), renderer_(renderer), stamps_(canvas.Lettering()), textures_(renderer) {}
+Compositor::Compositor(RasterCanvas& canvas, SDL_Renderer& renderer, TextureMaker make)
+    : canvas_(canvas),
+      renderer_(renderer),
+      make_(std::move(make)),
+      stamps_(canvas.Lettering()),
+      textures_(renderer, make_) {
+    SDL_RendererInfo info{};
+    // Where the card does not say, the page's size is taken on trust.
+    if (SDL_GetRendererInfo(&renderer, &info) == 0) largest_ = {info.max_texture_width, info.max_texture_height};
+    if (largest_.x <= 0) largest_.x = kPageWidth;
+    if (largest_.y <= 0) largest_.y = std::numeric_limits<int>::max();
+}
 
 void Compositor::Fit() {
     const Transform toPixels = canvas_.ToPixels({});
@@ -132,17 +147,22 @@ void Compositor::Fit() {
     toPixels_ = toPixels;
     picture_ = picture;
     const float screen = picture.w * picture.h * 4;
-    const float rows = screen / 4 * kPageScreens / kPageWidth;
-    const SDL_Point page{kPageWidth,
-                         std::max(kLeastPageHeight, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))))};
+    // Within what the card takes, a narrower page is taller, and one too short for it is as tall as the card allows.
+    const int width = std::min(kPageWidth, largest_.x);
+    const float rows = screen / 4 * kPageScreens / static_cast<float>(width);
+    const int height = std::max(kLeastPageHeight, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))));
+    const SDL_Point page{width, std::min(height, largest_.y)};
+    // Whatever is on the card goes before anything new is made, and no draw is left pointing at it.
+    kept_.reset();
+    batch_.texture = nullptr;
+    batch_.shared = false;
     textures_.Reset(page,
                     static_cast<std::size_t>(page.x) * page.y * 4 + static_cast<std::size_t>(kPageScreens * screen));
     stamps_.Reset(toPixels.xAxis.x, kStampBytes);
-    kept_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  static_cast<int>(picture.w), static_cast<int>(picture.h)));
-    if (!kept_) throw std::runtime_error(std::string("no room for the picture: ") + SDL_GetError());
-    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
     damage_.Reset(static_cast<int>(picture.w), static_cast<int>(picture.h));
+    kept_.reset(make_(renderer_, SDL_TEXTUREACCESS_TARGET, {static_cast<int>(picture.w), static_cast<int>(picture.h)}));
+    if (!kept_) Fail("no room for the picture");
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
 }
 
 bool Compositor::Render(std::optional<std::chrono::milliseconds> patience, bool again) {
@@ -158,15 +178,16 @@ bool Compositor::Render(std::optional<std::chrono::milliseconds> patience, bool 
     // Everything is on the card before the first draw, which it would otherwise have to finish first.
     Gather(deadline);
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
-    SDL_SetRenderTarget(&renderer_, kept_.get());
+    if (SDL_SetRenderTarget(&renderer_, kept_.get()) != 0) Fail("cannot draw on the picture");
     SDL_RenderSetClipRect(&renderer_, nullptr);
     for (const Item& item : items_) {
         for (std::size_t rect = item.firstRect; rect < item.firstRect + item.rects; ++rect) Add(item, rects_[rect]);
     }
     Send();
-    SDL_SetRenderTarget(&renderer_, target);
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr);
+    if (SDL_SetRenderTarget(&renderer_, target) != 0 || SDL_RenderSetClipRect(&renderer_, nullptr) != 0 ||
+        SDL_RenderCopy(&renderer_, kept_.get(), nullptr, nullptr) != 0) {
+        Fail("cannot copy the picture to the window");
+    }
     PreloadUntil(deadline);
     stamps_.Trim();
     textures_.Trim();
@@ -383,9 +404,11 @@ void Compositor::AddQuad(const Transform& map, Vec2 size, std::array<SDL_Color, 
 void Compositor::Send() {
     if (batch_.mesh.Empty()) return;
     const Mesh& mesh = batch_.mesh;
-    SDL_RenderGeometry(&renderer_, batch_.texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
-                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    const int failed =
+        SDL_RenderGeometry(&renderer_, batch_.texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
+                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
     batch_.mesh.Clear();
+    if (failed != 0) Fail("cannot draw on the picture");
 }
 
 const Texture& Compositor::TextureFor(const Shape& shape, std::uint64_t key) {

@@ -17,7 +17,7 @@ namespace ninefold {
 // go on to the canvas, which stays the one that knows what is shown.
 class Compositor final : public Canvas {
 public:
-    Compositor(RasterCanvas& canvas, SDL_Renderer& renderer);
+    Compositor(RasterCanvas& canvas, SDL_Renderer& renderer, TextureMaker make = MakeTexture);
 
     Vec2 Size() const override { return canvas_.Size(); }
     const Drawing* FindDrawing(std::string_view sprite) const override { return canvas_.FindDrawing(sprite); }
@@ -27,7 +27,10 @@ public:
 
     // Draws the canvas's last frame onto the renderer's target, unless nothing changed since the last call and `again`
     // is false; true if it drew. Pictures that are not loaded when the patience has run out are left to the next call.
+    // Throws CardFailure when the card refuses a texture or a draw.
     bool Render(std::optional<std::chrono::milliseconds> patience, bool again = false);
+    // The card has lost its textures, or what was drawn on them: the next Render() makes them again and draws all.
+    void Lost() { picture_ = {}; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -66,6 +69,8 @@ private:
 
     RasterCanvas& canvas_;
     SDL_Renderer& renderer_;
+    TextureMaker make_;
+    SDL_Point largest_{};  // texture the card takes
     Stamps stamps_;
     Textures textures_;
     DrawList placed_;

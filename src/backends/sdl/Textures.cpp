@@ -22,10 +22,14 @@ const SDL_BlendMode kPremultiplied =
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
 [[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
+    throw CardFailure(what + ": " + SDL_GetError());
 }
 
 }  // namespace
+
+SDL_Texture* MakeTexture(SDL_Renderer& renderer, SDL_TextureAccess access, SDL_Point size) {
+    return SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y);
+}
 
 void Textures::Reset(SDL_Point pageSize, std::size_t budgetBytes) {
     index_.clear();
@@ -69,9 +73,11 @@ Textures::Page& Textures::NewPage(SDL_Point size, bool shared) {
     page.size = size;
     page.shared = shared;
     // A shared page is drawn on when its stamps move.
-    page.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         shared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!page.texture) Fail("no room for a texture");
+    page.texture.reset(make_(renderer_, shared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size));
+    if (!page.texture) {
+        pages_.pop_back();
+        Fail("no room for a texture");
+    }
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(page.texture.get(), kPremultiplied);
     bytes_ += page.Bytes();
@@ -199,7 +205,7 @@ void Textures::Repack() {
             Fail("cannot move a texture");
         }
     }
-    SDL_SetRenderTarget(&renderer_, target);
+    if (SDL_SetRenderTarget(&renderer_, target) != 0) Fail("cannot draw in the window");
     std::erase_if(index_, [](const auto& one) { return one.second.page == nullptr; });
 }
 

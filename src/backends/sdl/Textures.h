@@ -2,13 +2,24 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <list>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 #include "backends/raster/Stamps.h"
 
 namespace ninefold {
+
+// The graphics card refused something: a texture, or drawing. The window then draws on the processor instead.
+struct CardFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// How textures are made: by SDL, or in tests by something that refuses some. Null when the card refuses.
+using TextureMaker = std::function<SDL_Texture*(SDL_Renderer&, SDL_TextureAccess, SDL_Point size)>;
+SDL_Texture* MakeTexture(SDL_Renderer& renderer, SDL_TextureAccess access, SDL_Point size);
 
 // A stamp on the graphics card, mostly on a page shared with others. A clear border of one pixel lets its edges
 // fade when it is filtered, as they do on the processor.
@@ -26,12 +37,13 @@ struct Texture {
 // too large to share have pages of their own, which go when they are not shown and there are too many.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit Textures(SDL_Renderer& renderer, TextureMaker make = MakeTexture)
+        : renderer_(renderer), make_(std::move(make)) {}
 
     // Drops them all.
     void Reset(SDL_Point pageSize, std::size_t budgetBytes);
     const Texture* Find(std::uint64_t key);
-    // Throws std::runtime_error when the card has no room for it.
+    // Throws CardFailure when the card has no room for it.
     const Texture& Upload(std::uint64_t key, const Stamp& stamp);
     // A page that has white at White(), to fill shapes with colour without changing textures.
     SDL_Texture* SharedPage();
@@ -71,6 +83,7 @@ private:
     void Locate(Entry& entry, Page& page, SDL_Point at);
 
     SDL_Renderer& renderer_;
+    TextureMaker make_;
     SDL_Point pageSize_{};
     std::size_t budget_ = 0;
     std::size_t bytes_ = 0;

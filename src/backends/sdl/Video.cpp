@@ -24,6 +24,7 @@ Video::Video() {
     }
     // X11 takes changed rectangles straight from shared memory; OpenGL would only add a copy and a driver to load.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe_.emplace();
 }
 
 Video::~Video() {

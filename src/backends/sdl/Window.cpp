@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -33,15 +34,12 @@ SDL_Rect ToSdl(const Rect& rect) {
 }
 
 // Whether the renderer's OpenGL is one of Mesa's that run on the processor. Asked while its context is current.
-bool EmulatesCard() {
+bool RendererEmulatesCard() {
     constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
     using GetString = const unsigned char* (*)(unsigned);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(kRendererName) : nullptr;
-    if (!name) return false;
-    const std::string_view renderer(reinterpret_cast<const char*>(name));
-    return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software Rasterizer"},
-                               [&](std::string_view emulator) { return renderer.find(emulator) != renderer.npos; });
+    return name && EmulatesCard(reinterpret_cast<const char*>(name));
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -50,7 +48,7 @@ bool EmulatesCard() {
 
 }  // namespace
 
-Window::Window(const Video& /*video*/, RasterCanvas& canvas, int width, int height) : canvas_(canvas) {
+Window::Window(const Video& video, RasterCanvas& canvas, int width, int height, TextureMaker make) : canvas_(canvas) {
     const SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : SizeForDisplay();
     window_.reset(SDL_CreateWindow("Ninefold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -58,25 +56,42 @@ Window::Window(const Video& /*video*/, RasterCanvas& canvas, int width, int heig
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_StopTextInput();
     SetIcon();
-    UseCard();
+    UseCard(video, std::move(make));
     FitCanvas();
 }
 
-void Window::UseCard() {
+void Window::UseCard(const Video& video, TextureMaker make) {
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (driver && std::string_view(driver) == "software") return;
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    SDL_RendererInfo info{};
     // OpenGL emulated on the processor composes more slowly than our own canvas draws, and holds more memory; it is
-    // taken only when a driver is asked for by name, as the tests and benchmarks do to stand in for a card.
+    // taken only when a driver is asked for by name, as the tests and benchmarks do to stand in for a card. Unnamed,
+    // another process finds out first, so that this one loads no driver that it would not keep.
+    if (!driver) {
+        const std::string card = video.CardName();
+        if (card.empty() || EmulatesCard(card)) return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    SDL_RendererInfo info{};
+    // The picture and the shared pages are drawn on.
     const bool declined = !renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0 ||
-                          std::string_view(info.name) == "software" || (!driver && EmulatesCard());
+                          std::string_view(info.name) == "software" || !(info.flags & SDL_RENDERER_TARGETTEXTURE) ||
+                          (!driver && RendererEmulatesCard());
     if (declined) {
         renderer_.reset();
         return;
     }
-    compositor_ = std::make_unique<Compositor>(canvas_, *renderer_);
+    compositor_ = std::make_unique<Compositor>(canvas_, *renderer_, std::move(make));
+}
+
+// What the canvas was shown is all there is to show, so nothing is lost but the card's speed.
+void Window::LeaveCard(const CardFailure& failure) {
+    std::fprintf(stderr, "ninefold: drawing on the processor from now on, as the graphics card failed: %s\n",
+                 failure.what());
+    compositor_.reset();
+    renderer_.reset();
+    exposed_ = true;
+    FitCanvas();
 }
 
 void Window::SetIcon() {
@@ -121,6 +136,12 @@ void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+        // What was drawn on the card, or all its textures, are gone.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (compositor_) compositor_->Lost();
+            exposed_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -161,9 +182,17 @@ void Window::Present() {
     // A window that has just appeared has nothing older to show meanwhile.
     const auto patience = exposed_ ? std::nullopt : std::optional(RasterCanvas::kLivePatience);
     if (compositor_) {
-        if (compositor_->Render(patience, std::exchange(exposed_, false))) SDL_RenderPresent(renderer_.get());
-        return;
+        try {
+            if (compositor_->Render(patience, std::exchange(exposed_, false))) SDL_RenderPresent(renderer_.get());
+            return;
+        } catch (const CardFailure& failure) {
+            LeaveCard(failure);
+        }
     }
+    PresentCanvas(exposed_ ? std::nullopt : patience);
+}
+
+void Window::PresentCanvas(std::optional<std::chrono::milliseconds> patience) {
     std::vector<Rect> changed = canvas_.Render(patience);
     const Pixels& picture = canvas_.Picture();
     if (std::exchange(exposed_, false)) {

@@ -1,0 +1,117 @@
+#include "backends/sdl/CardProbe.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX leaves it undeclared
+
+namespace ninefold {
+namespace {
+
+constexpr const char* kAsked = "NINEFOLD_ASK_CARD";
+// A driver that takes longer than this is not worth waiting for.
+constexpr std::chrono::milliseconds kPatience{5000};
+
+// Every card's driver makes one, Mesa's included; without one, OpenGL could only be emulated.
+bool HasRenderNode() {
+    std::error_code error;
+    for (std::filesystem::directory_iterator node("/dev/dri", error), end; !error && node != end;
+         node.increment(error)) {
+        if (node->path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
+// In the copy: opens a context on a window that is never shown, says whose it is, and ends.
+[[noreturn]] void Answer() {
+    const char* name = nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window && SDL_GL_CreateContext(window)) {
+            constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+            using GetString = const unsigned char* (*)(unsigned);
+            if (const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+                name = reinterpret_cast<const char*>(getString(kRendererName));
+        }
+    }
+    std::printf("%s\n", name ? name : "");
+    std::fflush(stdout);
+    _exit(EXIT_SUCCESS);
+}
+
+// Whichever program opens the window answers as its copy, before anything of its own begins.
+[[maybe_unused]] const bool kAnswered = [] {
+    if (std::getenv(kAsked)) Answer();
+    return false;
+}();
+
+std::string Ask() {
+    if (!HasRenderNode()) return {};
+    std::array<char, 4096> program{};
+    if (readlink("/proc/self/exe", program.data(), program.size() - 1) <= 0) return {};
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) return {};
+
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    std::string asked = std::string(kAsked) + "=1";
+    environment.push_back(asked.data());
+    environment.push_back(nullptr);
+    std::array<char*, 2> arguments{program.data(), nullptr};
+    // Drivers that fail complain at length.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t copy = 0;
+    const bool started =
+        posix_spawn(&copy, program.data(), &actions, nullptr, arguments.data(), environment.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (std::array<char, 256> chunk{}; started;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{.fd = ends[0], .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
+            kill(copy, SIGKILL);
+            answer.clear();
+            break;
+        }
+        const ssize_t read = ::read(ends[0], chunk.data(), chunk.size());
+        if (read <= 0) break;
+        answer.append(chunk.data(), static_cast<std::size_t>(read));
+    }
+    close(ends[0]);
+    if (started) waitpid(copy, nullptr, 0);
+    // Only a whole line is an answer.
+    if (!answer.ends_with('\n')) return {};
+    answer.pop_back();
+    return answer;
+}
+
+}  // namespace
+
+CardProbe::CardProbe() : answer_(std::async(std::launch::async, Ask).share()) {}
+
+bool EmulatesCard(std::string_view renderer) {
+    return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software Rasterizer"},
+                               [&](std::string_view emulator) { return renderer.find(emulator) != renderer.npos; });
+}
+
+}  // namespace ninefold

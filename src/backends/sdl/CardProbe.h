@@ -1,0 +1,27 @@
+#pragma once
+
+#include <future>
+#include <string>
+#include <string_view>
+
+namespace ninefold {
+
+// Asks which OpenGL this machine's graphics card gives, without loading any of it into the game's process: a card's
+// driver, or Mesa's emulation of one, keeps its libraries, memory and threads for as long as the process lives. With
+// no render node there is no card to ask about. Otherwise a short-lived copy of this program opens a context and
+// reports the renderer's name, while the game goes on loading.
+class CardProbe {
+public:
+    // Starts asking.
+    CardProbe();
+    // The renderer's name; empty when there is no card, or the copy could not say.
+    std::string Answer() const { return answer_.get(); }
+
+private:
+    std::shared_future<std::string> answer_;
+};
+
+// Whether a renderer's name is one of Mesa's that run on the processor.
+bool EmulatesCard(std::string_view renderer);
+
+}  // namespace ninefold

@@ -1,0 +1,193 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "backends/online/DeviceAccount.h"
+#include "backends/sdl/Window.h"
+#include "driver/HeadlessGame.h"
+#include "playtest/runs/Profiles.h"
+#include "support/TestCatalogue.h"
+
+namespace ninefold {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kSettlingFrames = 10;
+
+// A veteran's town in a real window composed on the card (Mesa's emulated one stands in for it), whose textures
+// come from a maker that refuses those that `refuses` picks. The game is handed the window's canvas once, as the
+// game's main does, and its input comes only through the window.
+class OnTheCard {
+public:
+    using Rule = std::function<bool(SDL_Point size)>;
+
+    explicit OnTheCard(Rule refuses) : refuses_(std::move(refuses)) { game.Frame({}, {}); }
+
+    void Step() {
+        game.Frame(window_.TakeInput(), GuiDriver::kFrame);
+        window_.Present();
+    }
+    void Settle() {
+        for (int frame = 0; frame < kSettlingFrames; ++frame) Step();
+    }
+
+    // A press or a release of the mouse's button on a control, as SDL would report it.
+    void Press(std::string_view control, bool down) const {
+        const Vec2 pixel = canvas_.ToPixels({}).Apply(player.Find(control)->rect.Center());
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button = {.type = event.type,
+                        .windowID = SDL_GetWindowID(sdlWindow_),
+                        .button = SDL_BUTTON_LEFT,
+                        .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                        .clicks = 1,
+                        .x = static_cast<int>(pixel.x),
+                        .y = static_cast<int>(pixel.y)};
+        SDL_PushEvent(&event);
+    }
+
+    static void Push(SDL_EventType type) {
+        SDL_Event event{.type = type};
+        SDL_PushEvent(&event);
+    }
+
+    // What the window shows when it draws on the processor, against the canvas's picture.
+    bool ShowsTheCanvas() const {
+        const SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow_);
+        const Pixels& picture = canvas_.Picture();
+        if (!surface || surface->w != picture.Width() || surface->h != picture.Height()) return false;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface->pixels) +
+                                                                     static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                const std::uint32_t expected = picture.Data()[static_cast<std::size_t>(y) * picture.Width() + x];
+                if ((row[x] & 0xffffff) != (expected & 0xffffff)) return false;
+            }
+        }
+        return true;
+    }
+
+    // The mean difference per channel between the card's last picture, as kept on it, and the canvas's.
+    double CardStraysFromCanvas() {
+        SDL_Texture* const kept = kept_.back();
+        Pixels composed(kWidth, kHeight);
+        SDL_SetRenderTarget(renderer_, kept);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, composed.Data().data(), kWidth * 4);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        canvas_.Render();
+        const auto want = canvas_.Picture().Data();
+        const auto got = composed.Data();
+        std::uint64_t total = 0;
+        for (std::size_t index = 0; index < want.size(); ++index) {
+            for (const int shift : {0, 8, 16}) {
+                total += std::abs(static_cast<int>(want[index] >> shift & 0xff) -
+                                  static_cast<int>(got[index] >> shift & 0xff));
+            }
+        }
+        return static_cast<double>(total) / (3.0 * static_cast<double>(want.size()));
+    }
+
+    bool Composed() const { return window_.Composed(); }
+    int Made() const { return made_; }
+    int Refused() const { return refused_; }
+    int PicturesMade() const { return static_cast<int>(kept_.size()); }
+    int PagesMade() const { return pages_; }
+    void Refuse(Rule refuses) { refuses_ = std::move(refuses); }
+
+private:
+    SDL_Texture* Make(SDL_Renderer& renderer, SDL_TextureAccess access, SDL_Point size) {
+        renderer_ = &renderer;
+        sdlWindow_ = SDL_RenderGetWindow(&renderer);
+        if (refuses_(size)) {
+            ++refused_;
+            SDL_SetError("refused");
+            return nullptr;
+        }
+        ++made_;
+        SDL_Texture* const texture = MakeTexture(renderer, access, size);
+        if (size.x == kWidth && size.y == kHeight) kept_.push_back(texture);
+        if (access == SDL_TEXTUREACCESS_TARGET && size.x != kWidth) ++pages_;
+        return texture;
+    }
+
+    // Named, as SDL forgets it whenever the display is closed.
+    bool named_ = SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    Rule refuses_;
+    int made_ = 0;
+    int refused_ = 0;
+    int pages_ = 0;
+    std::vector<SDL_Texture*> kept_;    // the pictures, the last of them alive
+    SDL_Renderer* renderer_ = nullptr;  // while the card draws
+    SDL_Window* sdlWindow_ = nullptr;
+    MemoryFiles files_ = FilesOf(Profile::veteran, ShippedCatalogue());
+    MemoryAudio audio_;
+    MemoryLinks links_;
+    FixedClock clock_;
+    MemoryHttp http_;
+    DeviceAccount account_{files_, "Ada"};
+    HeadlessGame::MemoryAnalytics analytics_;
+    RasterCanvas canvas_{ShareFolder() / "assets", 1, 1};
+    Video video_;
+    Window window_{video_, canvas_, kWidth, kHeight, std::bind_front(&OnTheCard::Make, this)};
+
+public:
+    Game game{ShippedCatalogue(), {window_.Drawn(), audio_, files_, links_, clock_, http_, account_, analytics_}};
+    GuiDriver player{game.Screen(), [this](const Input& input, Duration elapsed) {
+                         game.Frame(input, elapsed);
+                         window_.Present();
+                     }};
+};
+
+const OnTheCard::Rule kNever = [](SDL_Point) { return false; };
+const OnTheCard::Rule kAlways = [](SDL_Point) { return true; };
+
+// Whenever the card refuses, the game goes on drawing on the processor: a tap begun on the card ends on the canvas,
+// and the window shows all of the canvas's picture.
+TEST(CardTrouble, TheCanvasTakesOverWhenTheCardRefuses) {
+    struct Case {
+        std::string_view when;
+        OnTheCard::Rule refuses;
+        bool lostMidway;  // refusing only once the town is on the card, as it is lost and made again
+    };
+    for (const auto& [when, refuses, lostMidway] :
+         {Case{"from the first texture", kAlways, false},
+          {"above 1024 pixels", [](SDL_Point size) { return size.x > 1024 || size.y > 1024; }, false},
+          {"when the lost textures are made again", kNever, true}}) {
+        SCOPED_TRACE(when);
+        OnTheCard app(refuses);
+        if (lostMidway) {
+            app.Settle();
+            ASSERT_TRUE(app.Composed());
+            app.Refuse(kAlways);
+            OnTheCard::Push(SDL_RENDER_DEVICE_RESET);
+        }
+        app.Press("town.Blacksmith", true);
+        app.Step();
+        EXPECT_GT(app.Refused(), 0);
+        EXPECT_FALSE(app.Composed());
+        app.Press("town.Blacksmith", false);
+        app.Settle();
+        EXPECT_TRUE(app.player.CanTap("building.close"));
+        EXPECT_TRUE(app.ShowsTheCanvas());
+    }
+}
+
+// After either reset, the picture and the pages are made anew, and the next frame is drawn whole.
+TEST(CardTrouble, WhatTheCardLostIsMadeAgain) {
+    for (const SDL_EventType lost : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SCOPED_TRACE(lost);
+        OnTheCard app(kNever);
+        app.Settle();
+        const int pictures = app.PicturesMade();
+        const int pages = app.PagesMade();
+        OnTheCard::Push(lost);
+        app.Step();
+        EXPECT_TRUE(app.Composed());
+        EXPECT_EQ(app.PicturesMade(), pictures + 1);
+        EXPECT_GT(app.PagesMade(), pages);
+        EXPECT_LT(app.CardStraysFromCanvas(), 1.5);
+    }
+}
+
+}  // namespace
+}  // namespace ninefold
