@@ -38,14 +38,14 @@ void Play(const Options& options) {
     DiskFiles files(data);
     const Config config = LoadConfig(files);
     const std::filesystem::path share = ShareFolder();
-    // The assets load while the display is being opened.
+    // The assets load while the display is being opened, and the graphics card is asked about.
     auto loading =
         std::async(std::launch::async, [&] { return std::make_unique<RasterCanvas>(share / "assets", 1, 1); });
+    const Video video;
     const Catalogue catalogue = LoadCatalogue(share / "content");
 
     // Outlives the window, which is gone while a last score is still on its way.
     OnlineBackends online(data, files, options.server.empty() ? config.server : options.server, config.displayName);
-    const Video video;
     const std::unique_ptr<RasterCanvas> canvas = loading.get();
     Window window(video, *canvas, options.windowSize.first, options.windowSize.second);
     SdlAudio audio(share / "assets");

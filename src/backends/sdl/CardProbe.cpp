@@ -16,8 +16,6 @@
 #include <filesystem>
 #include <vector>
 
-extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX leaves it undeclared
-
 namespace ninefold {
 namespace {
 

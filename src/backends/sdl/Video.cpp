@@ -11,6 +11,8 @@
 namespace ninefold {
 
 Video::Video() {
+    // The answer takes longer than the rest of the launch, so it is asked for first.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe_.emplace();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const Hush hush;
@@ -24,7 +26,6 @@ Video::Video() {
     }
     // X11 takes changed rectangles straight from shared memory; OpenGL would only add a copy and a driver to load.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe_.emplace();
 }
 
 Video::~Video() {
