@@ -189,5 +189,17 @@ TEST(CardTrouble, WhatTheCardLostIsMadeAgain) {
     }
 }
 
+// A 4K window's page would be 2048x8192, over what many cards take.
+TEST(CardTrouble, PagesFitWhatTheCardTakes) {
+    for (const auto& [picture, largest, page] :
+         {std::tuple{SDL_Point{540, 960}, SDL_Point{16384, 16384}, SDL_Point{2048, 1024}},
+          {{2160, 3840}, {16384, 16384}, {2048, 8192}},
+          {{2160, 3840}, {4096, 4096}, {2048, 4096}},
+          {{1080, 2400}, {1024, 1024}, {1024, 1024}}}) {
+        const SDL_Point sized = Compositor::PageSize(picture, largest);
+        EXPECT_EQ(std::pair(sized.x, sized.y), std::pair(page.x, page.y)) << picture.x << "x" << picture.y;
+    }
+}
+
 }  // namespace
 }  // namespace ninefold

@@ -139,6 +139,15 @@ Compositor::Compositor(RasterCanvas& canvas, SDL_Renderer& renderer, TextureMake
     if (largest_.y <= 0) largest_.y = std::numeric_limits<int>::max();
 }
 
+// Within what the card takes, a narrower page is taller, and one too short for it is as tall as the card allows.
+SDL_Point Compositor::PageSize(SDL_Point picture, SDL_Point largest) {
+    const int width = std::min(kPageWidth, largest.x);
+    const float rows =
+        static_cast<float>(picture.x) * static_cast<float>(picture.y) * kPageScreens / static_cast<float>(width);
+    const int height = std::max(kLeastPageHeight, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))));
+    return {width, std::min(height, largest.y)};
+}
+
 void Compositor::Fit() {
     const Transform toPixels = canvas_.ToPixels({});
     const Rect picture{0, 0, static_cast<float>(canvas_.Picture().Width()),
@@ -147,11 +156,7 @@ void Compositor::Fit() {
     toPixels_ = toPixels;
     picture_ = picture;
     const float screen = picture.w * picture.h * 4;
-    // Within what the card takes, a narrower page is taller, and one too short for it is as tall as the card allows.
-    const int width = std::min(kPageWidth, largest_.x);
-    const float rows = screen / 4 * kPageScreens / static_cast<float>(width);
-    const int height = std::max(kLeastPageHeight, static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))));
-    const SDL_Point page{width, std::min(height, largest_.y)};
+    const SDL_Point page = PageSize({static_cast<int>(picture.w), static_cast<int>(picture.h)}, largest_);
     // Whatever is on the card goes before anything new is made, and no draw is left pointing at it.
     kept_.reset();
     batch_.texture = nullptr;

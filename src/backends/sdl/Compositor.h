@@ -32,6 +32,9 @@ public:
     // The card has lost its textures, or what was drawn on them: the next Render() makes them again and draws all.
     void Lost() { picture_ = {}; }
 
+    // The shared page for a picture of this size, in pixels, on a card that takes textures up to `largest`.
+    static SDL_Point PageSize(SDL_Point picture, SDL_Point largest);
+
 private:
     using Clock = std::chrono::steady_clock;
 
