@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "driver/HeadlessGame.h"
 #include "inventory/ItemGeneration.h"
 #include "screens/run/RoomPanels.h"
@@ -122,6 +124,38 @@ TEST_P(RunScreenTest, BagShowsWholeAmountsAndThePotionWhatItHeals) {
     EXPECT_THAT(app.game.Screen().Texts(), testing::Contains("9999999").Times(testing::Ge(8)));
     Tap("tab.skills");
     EXPECT_THAT(app.game.Screen().Texts(), testing::Contains(std::to_string(Scene().healingPotion.Value())));
+}
+
+// The glyph drawn on a control.
+std::string GlyphOn(const Gui& gui, std::string_view name) {
+    const auto control = std::ranges::find(gui.Controls(), name, &Control::name);
+    if (control == gui.Controls().end()) return "";
+    for (const DrawCommand& command : gui.Drawn()) {
+        const auto* picture = std::get_if<shape::Picture>(&command.shape);
+        if (picture && control->rect.Contains(command.transform.origin) &&
+            picture->bitmap->file.find("glyph/") != std::string::npos)
+            return picture->bitmap->file;
+    }
+    return "";
+}
+
+TEST_P(RunScreenTest, AttackShowsTheWeaponInHand) {
+    Tap("tab.skills");
+    std::set<std::string> glyphs;
+    for (const WeaponTypes type : EnumValues<WeaponTypes>) {
+        ItemPtr weapon;
+        if (type != WeaponTypes::None) {
+            const auto base = std::ranges::find_if(state.catalogue.itemBases, [&](const ItemBase& base) {
+                return base.Type == ItemType::MainHand && base.WeapType == type;
+            });
+            weapon = CreateItemOutOfBase(*base, {}, Scene().context);
+        }
+        Scene().hero.worn[EquipmentSlots::MainHand] = weapon;
+        player.Step();
+        const std::string glyph = GlyphOn(app.game.Screen(), "fight.attack");
+        EXPECT_NE(glyph, "") << NameOf(type);
+        EXPECT_TRUE(glyphs.insert(glyph).second) << NameOf(type) << " looks like another weapon: " << glyph;
+    }
 }
 
 TEST_P(RunScreenTest, PraysSellsAndCrafts) {

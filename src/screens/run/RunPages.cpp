@@ -16,6 +16,11 @@ namespace {
 constexpr float kActionHeight = 140;
 constexpr float kLogLineGap = 8;
 
+// Attack shows what the hero strikes with.
+constexpr EnumArray<WeaponTypes, std::string_view> kAttackGlyphs{{"glyph/broadsword", "glyph/pocket-bow",
+                                                                  "glyph/crescent-staff", "glyph/plain-dagger",
+                                                                  "glyph/barbed-spear", "glyph/fist"}};
+
 void DrawPotionButton(Gui& gui, const Rect& rect, HealingPotion& potion) {
     const bool tapped = gui.Button(
         "fight.potion", rect, fmt::to_string(potion.Value()),
@@ -40,7 +45,7 @@ void DrawSkillsTab(Gui& gui, Rect page, RunScene& run) {
     if (gui.Button("fight.attack", row, "Attack",
                    {.enabled = run.ui.CanAttack(),
                     .style = ButtonStyle::Red,
-                    .icon = "glyph/broadsword",
+                    .icon = kAttackGlyphs[run.hero.worn.MainHandType()],
                     .badge = counter,
                     .textSize = 58})) {
         run.ui.AttackButtonClicked();
