@@ -1,6 +1,8 @@
 #include "screens/run/stage/StageView.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "app/Folders.h"
 #include "backends/raster/RasterCanvas.h"
@@ -79,6 +81,75 @@ TEST_F(Stage, OnlyTheLivingCanBeTapped) {
     EXPECT_EQ(tapped, &Foe(1));
     driver.Tap("stage.hero");
     EXPECT_EQ(tapped, &player);
+}
+
+// Where the numbers and the target marker were drawn, at the last frame.
+struct Drawn {
+    std::map<std::string, Rect> numbers;
+    std::vector<Rect> markers;
+};
+
+Drawn Spots(const Gui& gui, const std::set<std::string>& numbers) {
+    Drawn drawn;
+    for (const DrawCommand& command : gui.Drawn()) {
+        if (const auto* label = std::get_if<shape::Label>(&command.shape); label && numbers.contains(label->text)) {
+            const Vec2 from = command.transform.Apply(Vec2{0, -label->size * 0.7f});
+            const Vec2 to = command.transform.Apply(Vec2{label->width, label->size * 0.1f});
+            drawn.numbers.insert({label->text, {from.x, from.y, to.x - from.x, to.y - from.y}});
+        }
+        const auto* path = std::get_if<shape::Path>(&command.shape);
+        if (path && path->points.size() == 3 && path->color == theme::kInk) {
+            Rect box = Rect::Around(command.transform.Apply(path->points[0]), 0, 0);
+            for (const Vec2 point : path->points) {
+                const Vec2 at = command.transform.Apply(point);
+                const float right = std::max(box.Right(), at.x);
+                const float bottom = std::max(box.Bottom(), at.y);
+                box.x = std::min(box.x, at.x);
+                box.y = std::min(box.y, at.y);
+                box.w = right - box.x;
+                box.h = bottom - box.y;
+            }
+            drawn.markers.push_back(box);
+        }
+    }
+    return drawn;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.w > 0 && both.h > 0;
+}
+
+TEST_F(Stage, NumbersOnOneTargetSpreadOutClearOfTheMarker) {
+    Fight({Pictured(5000), Pictured(5000), Pictured(5000)});
+    combat.EnemySelected(Foe(1));
+    driver.Step();
+    const auto hit = [&](int damage, bool critical = false, int foe = 1) {
+        combat.visuals.UnitHit.Emit({.target = &Foe(foe), .damage = damage, .critical = critical});
+    };
+    // A volley lands in one moment, and blows follow while it rises.
+    for (const int damage : {111, 222}) hit(damage);
+    hit(444, true);
+    // The first lane of the neighbour in front lies towards the marker.
+    hit(8888, true, 0);
+    hit(777, false, 0);
+    driver.Wait(300ms);
+    hit(555);
+    driver.Wait(500ms);
+
+    const std::vector<std::vector<std::string>> byTarget{{"111", "222", "444!", "555"}, {"777", "8888!"}};
+    const Drawn drawn = Spots(gui, {"111", "222", "444!", "555", "777", "8888!"});
+    ASSERT_EQ(drawn.markers.size(), 1u);
+    ASSERT_EQ(drawn.numbers.size(), 6u);
+    for (const auto& [number, box] : drawn.numbers)
+        EXPECT_FALSE(Overlap(box, drawn.markers[0])) << number << " covers the marker";
+    for (const auto& numbers : byTarget) {
+        for (auto one = numbers.begin(); one != numbers.end(); ++one) {
+            for (auto other = std::next(one); other != numbers.end(); ++other) {
+                EXPECT_FALSE(Overlap(drawn.numbers.at(*one), drawn.numbers.at(*other))) << *one << " covers " << *other;
+            }
+        }
+    }
 }
 
 TEST_F(Stage, FitsThreeBossesWithFullRowsAndEveryEffectWithoutTouchingTheRulesStream) {

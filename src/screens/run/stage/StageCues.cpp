@@ -73,9 +73,9 @@ Routine StageView::ShowHit(HitCue cue) {
     if (onHero) heroFigure_.Play(HeroMoves::Hurt);
     effects_.Impact(target->Body().Center(), color, cue.critical);
     if (cue.critical) {
-        texts_.Add(std::to_string(cue.damage) + '!', TextSpot(*target), CColors::Crit);
+        texts_.Add(std::to_string(cue.damage) + '!', TextSpot(*target), CColors::Crit, target, MarkerX());
     } else {
-        texts_.Add(std::to_string(cue.damage), TextSpot(*target), CColors::Damage);
+        texts_.Add(std::to_string(cue.damage), TextSpot(*target), CColors::Damage, target, MarkerX());
     }
 }
 
@@ -86,7 +86,7 @@ Routine StageView::ShowText(std::string text, const Unit& unit, CColors kind) {
     Actor* actor = ActorOf(&unit);
     if (!actor) co_return;
     if (kind == CColors::Dodge) actor->Lunge(unit.IsHero() ? -2 * kReach : 2 * kReach);
-    texts_.Add(std::move(text), TextSpot(*actor), kind);
+    texts_.Add(std::move(text), TextSpot(*actor), kind, actor, MarkerX());
 }
 
 Routine StageView::ShowAnimation(const Unit& unit, Animations animation) {
@@ -145,10 +145,15 @@ Seconds StageView::UntilImpact(const Unit* unit) {
     return Seconds(actor ? actor->untilImpact : 0);
 }
 
+std::optional<float> StageView::MarkerX() {
+    const Actor* target = ActorOf(combat_.selectedEnemy);
+    return target ? std::optional(target->Home().Center().x) : std::nullopt;
+}
+
 Vec2 StageView::TextSpot(const Actor& actor) {
     constexpr float kHighest = -380;
     const Rect body = actor.Home();
-    return {body.Center().x + random_.Real(-40, 40), std::max(body.y + 20, kHighest) + random_.Real(-20, 20)};
+    return {body.Center().x + random_.Real(-10, 10), std::max(body.y + 20, kHighest) + random_.Real(-20, 20)};
 }
 
 }  // namespace ninefold

@@ -52,6 +52,8 @@ private:
     Actor* ActorOf(const Unit* unit);
     Seconds UntilImpact(const Unit* unit);
     Vec2 TextSpot(const Actor& actor);
+    // The middle of the target marker, when there is a target.
+    std::optional<float> MarkerX();
 
     const CombatController& combat_;
     Random random_;  // for looks only
