@@ -90,8 +90,14 @@ TEST_F(GearViewsTest, RingIsComparedEquippedAndEnchantedByTapping) {
     inventory.AddItemToInventory(CreateEnchantScroll(EnchantmentTypes::Strength, 2, game.random));
     inventory.AddItemToInventory(Gear(ItemType::Ring, {{3, EnchantmentTypes::Strength}}));
     Show(Page::Bag);
-    for (const char* control : {"bag.sort", "bag.slot.0", "item.compare"}) finger.Tap(control);
+    for (const char* control : {"bag.sort", "bag.slot.0"}) finger.Tap(control);
+    finger.Wait();
+    const Rect itemTop = finger.Find("item.close")->rect;
+    finger.Tap("item.compare");
     EXPECT_FALSE(finger.CanTap("item.use"));
+    finger.Wait();
+    ASSERT_TRUE(finger.Find("compare.close"));
+    EXPECT_EQ(finger.Find("compare.close")->rect, itemTop) << "the item panel shows round the shorter Compare panel";
     for (const char* control : {"compare.close", "item.use", "bag.slot.1", "item.use"}) finger.Tap(control);
     ExpectCleanLayout("enchant mode");
     EXPECT_FALSE(finger.CanTap("bag.sort"));

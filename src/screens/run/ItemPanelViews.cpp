@@ -79,6 +79,13 @@ void DrawNote(Gui& gui, Rect rect, const ItemPanel& panel) {
     gui.Text(rect, refusal, {.color = theme::kLossText, .align = Align::Center});
 }
 
+// Compare stands in front of the item panel and hides it whole, so the two share a height where Compare is shorter.
+float ItemBodyHeight(Gui& gui, const ItemCard& card, const ItemPanel& panel) {
+    const bool hasNote = panel.Price() || !Refusal(panel).empty();
+    return card.Height(gui, DialogBodyWidth(kWidth)) + (hasNote ? kNoteHeight + theme::kGap : 0) +
+           theme::kButtonHeight + theme::kMargin;
+}
+
 void DrawSide(Gui& gui, Rect rect, std::string_view heading, const Item* item, const ItemPanel& panel) {
     gui.Panel(rect, PanelStyle::Well);
     rect = rect.Inset(14);
@@ -97,16 +104,16 @@ void DrawSide(Gui& gui, Rect rect, std::string_view heading, const Item* item, c
 
 void DrawItemPanel(Gui& gui, ItemPanel& panel, ComparePanel& compare) {
     const ItemCard card(panel.ShownItem(), panel.Texts());
+    // Compare is always offered, so there is always a row of buttons.
     std::vector<Action> actions = Actions(panel, compare, gui.Age("item.opened"));
     const bool hasNote = panel.Price() || !Refusal(panel).empty();
-    const float actionsHeight = actions.empty() ? 0 : theme::kButtonHeight + theme::kMargin;
-    const float bodyHeight =
-        card.Height(gui, DialogBodyWidth(kWidth)) + (hasNote ? kNoteHeight + theme::kGap : 0) + actionsHeight;
 
-    const DialogView dialog = gui.Dialog(
-        "item", {.title = Title(panel), .width = kWidth, .height = DialogHeight(bodyHeight), .edge = card.Edge()});
+    const DialogView dialog = gui.Dialog("item", {.title = Title(panel),
+                                                  .width = kWidth,
+                                                  .height = DialogHeight(ItemBodyHeight(gui, card, panel)),
+                                                  .edge = card.Edge()});
     Rect body = dialog.body;
-    const Rect buttons = body.CutBottom(actionsHeight).BottomPart(theme::kButtonHeight);
+    const Rect buttons = body.CutBottom(theme::kButtonHeight + theme::kMargin).BottomPart(theme::kButtonHeight);
     if (hasNote) DrawNote(gui, body.CutBottom(kNoteHeight, theme::kGap), panel);
     if (card.Draw(gui, "item.card", body)) panel.AugmentationOnItemClicked();
     DrawActions(gui, buttons, actions);
@@ -119,9 +126,11 @@ void DrawComparePanel(Gui& gui, ComparePanel& compare, const ItemPanel& panel) {
     const TextStyle style{.size = 38, .align = Align::Center, .top = true};
     const float textHeight = gui.Measure(text, style, DialogBodyWidth(kWidth)).y;
 
+    const float itemHeight = ItemBodyHeight(gui, ItemCard(panel.ShownItem(), panel.Texts()), panel);
     const DialogView dialog = gui.Dialog(
-        "compare",
-        {.title = "Compare", .width = kWidth, .height = DialogHeight(kSideHeight + theme::kMargin + textHeight)});
+        "compare", {.title = "Compare",
+                    .width = kWidth,
+                    .height = DialogHeight(std::max(kSideHeight + theme::kMargin + textHeight, itemHeight))});
     Rect body = dialog.body;
     const Rect sides = body.CutTop(kSideHeight, theme::kMargin);
     DrawSide(gui, sides.Column(0, 2, 84), "Equipped", compare.WornItem(), panel);
