@@ -85,6 +85,10 @@ DialogView Gui::Dialog(std::string_view name, const DialogOptions& options) {
     state_.transform = state_.transform * Transform::Move({0, kOpenRise * (1 - opened)});
     Rect frame = Screen().Centered(options.width, std::min(options.height, Screen().h - 2 * kMargin));
     if (options.low) frame.y = std::max(frame.y, Screen().h - kLowDialogMargin - frame.h);
+    if (frame.y < options.top) {
+        frame.h = std::min(frame.h, Screen().h - kMargin - options.top);
+        frame.y = options.top;
+    }
     Plate(frame, {.fill = kRaised, .fillEnd = kPanel, .radius = 30, .edge = options.edge, .edgeWidth = 5});
     CornerStuds(*this, frame.Inset(22), options.edge);
 

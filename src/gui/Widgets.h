@@ -88,6 +88,7 @@ struct DialogOptions {
     bool guarded = false;      // ignores taps for its first quarter second: for one that opens by itself
     Color edge = theme::kBrass;
     bool low = false;  // stands near the bottom, under the thumb, in place of the middle
+    float top = 0;     // its frame begins no higher, and is cut down to fit below
 };
 
 // For a dialog that fits what it shows: the width of its body, and its height with a title over a body.

@@ -183,6 +183,26 @@ TEST_P(RunScreenTest, PraysSellsAndCrafts) {
     EXPECT_TRUE(Scene().inventory.ItemAt(0)->IsScroll());
 }
 
+TEST_P(RunScreenTest, TheCoinsPaidInTheShopShowAboveIt) {
+    Give(ResourceTypes::Coins, 1000);
+    Enter(RoomTypes::Shop);
+    const std::string paid =
+        fmt::format("-{}", Scene().shop.CalculateItemPrice(*Scene().shop.ItemsInSlots()[0], false));
+    const float shopTop = player.Find("shop.close")->rect.y;
+    Tap("shop.slot.0");
+    Tap("item.use");
+    float lowest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        for (const DrawCommand& command : app.game.Screen().Drawn()) {
+            const auto* label = std::get_if<shape::Label>(&command.shape);
+            if (label && label->text == paid) lowest = std::max(lowest, command.transform.origin.y + label->size / 4);
+        }
+        player.Step();
+    }
+    EXPECT_GT(lowest, 0) << "the notice of " << paid << " was never shown";
+    EXPECT_LT(lowest, shopTop);
+}
+
 TEST_P(RunScreenTest, ForgesAndExchanges) {
     FillBag(19);
     Give(ResourceTypes::FieryDust, 12);

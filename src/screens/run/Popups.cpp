@@ -10,6 +10,9 @@ namespace ninefold {
 namespace {
 
 constexpr float kPopupFade = 0.25f;
+constexpr Vec2 kGainSize{122, 116};
+constexpr float kGainRise = 30;     // as it comes and goes
+constexpr float kLowestGain = 130;  // the middle of the lowest, below the stage's top, before it rises
 
 // How far in a pop-up is: it comes at the start of its life and goes at the end.
 float Presence(Duration age, Duration lifetime) {
@@ -22,9 +25,9 @@ void DrawGainPopups(Gui& gui, const Rect& stage, const RunScene& run) {
     for (int position = 0; const Notification& gain : run.notifications.Live()) {
         const float presence = Presence(run.clock.Now() - gain.shownAt, Notifications::kLifetime);
         const Vec2 center{static_cast<float>(Notifications::XOf(position++)) + 12,
-                          stage.y - static_cast<float>(gain.y) + 10 - 30 * tween::Out(presence)};
+                          stage.y - static_cast<float>(gain.y) + 10 - kGainRise * tween::Out(presence)};
         const auto faded = gui.Faded(presence);
-        Rect card = Rect::Around(center, 122, 116);
+        Rect card = Rect::Around(center, kGainSize.x, kGainSize.y);
         gui.Box(card, {.fill = theme::kInk.Faded(0.85f), .radius = theme::kRadius, .edge = theme::kBrass});
         card = card.Inset(8);
         gui.TextAt(card.CutBottom(34).Center(), gain.label,
@@ -35,6 +38,10 @@ void DrawGainPopups(Gui& gui, const Rect& stage, const RunScene& run) {
                     .outline = true});
         gui.Sprite(card.Square(), gain.icon, {.tint = gain.icon.starts_with("glyph/") ? theme::kGold : kWhite});
     }
+}
+
+float BelowGainPopups(float stageTop) {
+    return stageTop + kLowestGain + kGainSize.y / 2 + theme::kGap;
 }
 
 void DrawAchievementPopup(Gui& gui, const Rect& upperBar, const AchievementPopups& popups) {

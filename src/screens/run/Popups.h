@@ -12,6 +12,8 @@ class Gui;
 class RunScene;
 
 void DrawGainPopups(Gui& gui, const Rect& stage, const RunScene& run);
+// Where a panel can begin and leave the gain pop-ups in sight: the coins paid in a shop, for one.
+float BelowGainPopups(float stageTop);
 void DrawAchievementPopup(Gui& gui, const Rect& upperBar, const AchievementPopups& popups);
 
 // A first-run hint: a speech bubble that bobs over the control to tap.

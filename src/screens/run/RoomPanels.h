@@ -17,7 +17,8 @@ class Shrines;
 struct RoomContext;
 
 void DrawShrinePanel(Gui& gui, Shrines& shrines, Particles& prayer);
-void DrawShopPanel(Gui& gui, Shop& shop, const InventoryController& inventory);
+// `top` is as high as the panel may begin.
+void DrawShopPanel(Gui& gui, Shop& shop, const InventoryController& inventory, float top);
 void DrawCraftingPanel(Gui& gui, Crafting& crafting, const RoomContext& run);
 void DrawForgePanel(Gui& gui, Forge& forge, const RoomContext& run);
 void DrawExchangePanel(Gui& gui, ExchangeRoom& exchange, const RoomContext& run);

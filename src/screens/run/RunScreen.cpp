@@ -44,6 +44,10 @@ float PageHeight(Gui& gui, const RunScene& run, float usual) {
     return std::round(gui.Ease("run.page", std::max(usual, wanted) / usual, 16) * usual);
 }
 
+float UpperBarHeight(const RunScene& run) {
+    return kUpperBarHeight + (run.game.Notch ? kNotchHeight : 0);
+}
+
 void DrawTabs(Gui& gui, const Rect& rect, RunScene& run) {
     auto tabs = kTabs;
     tabs[IndexOf(RunTabs::Inventory)].alert = run.inventory.IsFull();
@@ -59,7 +63,7 @@ RunScreen::RunScreen(RunScene& run, RunServices services)
 
 void RunScreen::Draw(Gui& gui) {
     Rect stage = gui.Screen();
-    const Rect upperBar = stage.CutTop(kUpperBarHeight + (run_.game.Notch ? kNotchHeight : 0));
+    const Rect upperBar = stage.CutTop(UpperBarHeight(run_));
     const Rect tabs = stage.CutBottom(kTabsHeight);
     const float usualPage = kShortestPage + (gui.Screen().h - kMinCanvasHeight) * kPageShareOfExtraHeight;
     const float stageHeight = stage.h - usualPage;
@@ -120,7 +124,8 @@ void RunScreen::DrawPanel(Gui& gui, RunPanels panel) {
         case RunPanels::Passives: return DrawPassivePanel(gui, run_.passives, run_.runEffects, run_.context);
         case RunPanels::UnitDescription: return DrawUnitDescription(gui, run_.unitDescription);
         case RunPanels::Shrine: return DrawShrinePanel(gui, run_.shrines, prayer_);
-        case RunPanels::Shop: return DrawShopPanel(gui, run_.shop, run_.inventory);
+        case RunPanels::Shop:
+            return DrawShopPanel(gui, run_.shop, run_.inventory, BelowGainPopups(UpperBarHeight(run_)));
         case RunPanels::Alchemy: return DrawCraftingPanel(gui, run_.alchemy, run_.roomContext);
         case RunPanels::Enchanting: return DrawCraftingPanel(gui, run_.enchanting, run_.roomContext);
         case RunPanels::Forge: return DrawForgePanel(gui, run_.forge, run_.roomContext);

@@ -11,8 +11,12 @@ namespace ninefold {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr float kSlotSize = 156;
+constexpr float kSlotSize = 146;
 constexpr float kPriceHeight = 42;
+constexpr float kRowHeight = kSlotSize + 4 + kPriceHeight;
+constexpr float kRowGap = 8;
+constexpr float kHeadingHeight = 40;
+constexpr float kHeadingGap = 6;
 
 struct Shelf {
     int firstSlot;
@@ -48,13 +52,19 @@ void DrawWare(Gui& gui, Rect cell, int slot, Shop& shop, const InventoryControll
 
 }  // namespace
 
-void DrawShopPanel(Gui& gui, Shop& shop, const InventoryController& inventory) {
-    const auto dialog = gui.Dialog("shop", {.title = "Shop", .height = 1600});
+// The shop stands below the gain pop-ups, so that the coins paid show beside it.
+void DrawShopPanel(Gui& gui, Shop& shop, const InventoryController& inventory, float top) {
+    const float headings =
+        static_cast<float>(std::ranges::count_if(kShelves, [](const Shelf& shelf) { return !shelf.heading.empty(); }));
+    const float shelves =
+        headings * (kHeadingHeight + kHeadingGap) + static_cast<float>(kShelves.size()) * (kRowHeight + kRowGap);
+    const auto dialog =
+        gui.Dialog("shop", {.title = "Shop", .height = DialogHeight(shelves + theme::kButtonHeight), .top = top});
     Rect body = dialog.body;
     Rect footer = body.CutBottom(theme::kButtonHeight);
     for (const Shelf& shelf : kShelves) {
-        if (!shelf.heading.empty()) DrawHeading(gui, body.CutTop(46, 6), shelf.heading);
-        const Rect row = body.CutTop(kSlotSize + 4 + kPriceHeight, 8);
+        if (!shelf.heading.empty()) DrawHeading(gui, body.CutTop(kHeadingHeight, kHeadingGap), shelf.heading);
+        const Rect row = body.CutTop(kRowHeight, kRowGap);
         for (int column = 0; column < kColumns; ++column)
             DrawWare(gui, row.Column(column, kColumns), shelf.firstSlot + column, shop, inventory);
     }
