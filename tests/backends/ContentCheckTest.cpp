@@ -61,6 +61,11 @@ TEST(ContentCheck, CatchesEachTrap) {
         {"only weapons, have a WeapType", [](C& c) { c.itemBases[1].WeapType = WeaponTypes::Sword; }},
         {"entry 4: is not the starting gear", [](C& c) { c.itemBases[4].WeapType = WeaponTypes::Staff; }},
         {"entry 0: starting gear never gets", [](C& c) { Enchant(c.itemBases[0], EnchantmentTypes::health); }},
+        {"Dented Cuirass: is worn with the look of the starting armour",
+         [](C& c) {
+             std::ranges::find(c.itemBases, "Dented Cuirass", &ItemBase::Name)->SpriteCategory =
+                 c.itemBases[1].SpriteCategory;
+         }},
         {"earthroot: does nothing in this slot", [](C& c) { Enchant(c.SpecialItems[0], EnchantmentTypes::earthroot); }},
         {"needs holy_damage beside it", [](C& c) { Enchant(c.itemBases[20], EnchantmentTypes::holy_damage_pct); }},
         {"primal has no values", [](C& c) { c.SpecialItems[0].SpecialDescription.clear(); }},

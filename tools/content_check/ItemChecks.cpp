@@ -80,6 +80,15 @@ void CheckStartingGear(const std::vector<ItemBase>& bases, const Subject& items)
     require(kStartingArmorId, ItemType::Armor, WeaponTypes::None);
     for (std::size_t i = 0; i < kStartingWeaponIds.size(); ++i)
         require(kStartingWeaponIds[i], ItemType::MainHand, EnumValues<WeaponTypes>[i]);
+
+    // Armour that is put on shows at once, so none may look like what the hero set out in.
+    if (kStartingArmorId >= std::ssize(bases)) return;
+    for (int id = 0; id < std::ssize(bases); ++id) {
+        const ItemBase& item = bases[id];
+        if (id != kStartingArmorId && item.Type == ItemType::Armor)
+            items.Entry(item.Name).Require(item.SpriteCategory != bases[kStartingArmorId].SpriteCategory,
+                                           "is worn with the look of the starting armour");
+    }
 }
 
 // The starting gear covers the other six kinds.
