@@ -44,9 +44,11 @@ void Whirlwind(const Cast& cast) {
     });
 }
 
+// The glow of the heal is followed by a swing, as every visual of a weapon talent is.
 void VictoryStrike(const Cast& cast) {
     cast.Hit(SwingAtFront(cast), cast.FlatDamage());
     HealHeroVisibly(cast.combat, cast.FlatDamage());
+    cast.Animate();
 }
 
 void QuickStab(const Cast& cast) {
@@ -130,6 +132,7 @@ void Cleave(const Cast& cast) {
 }
 
 void ShadowStrike(const Cast& cast) {
+    cast.Animate();
     cast.Swing(Effects::Shadowbolt, cast.Front(), {.twoSided = true});
     cast.HitSigned(cast.Front(), cast.WeaponDamage());
 }

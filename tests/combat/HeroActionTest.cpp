@@ -281,16 +281,18 @@ TEST_F(Actions, ExtraCastsAreFreeAndDoNotRepeatThemselves) {
 }
 
 TEST_F(Actions, ACastSwingsTheHerosWeaponOnlyWhereItsEffectDoes) {
-    // Where a row swings, it swings once as it begins and once after each of its visuals; so does the abyss
-    // repeater's second shot.
+    // A row swings after each of its visuals, the glow of a heal too, and once more where it begins with a swing;
+    // so does the abyss repeater's second shot.
     const struct {
         TalentNames name;
         int enemies;
         int swings;
         bool repeated = false;
-    } cases[] = {{whirlwind, 1, 2},      {whirlwind, 3, 4},          {double_arrow, 1, 2},      {double_arrow, 2, 3},
-                 {double_arrow, 3, 4},   {double_arrow, 1, 4, true}, {steady_shot, 1, 3, true}, {smite, 1, 1},
-                 {throwing_knife, 1, 0}, {shield_up, 1, 0},          {fireball, 1, 0}};
+    } cases[] = {{whirlwind, 1, 2},         {whirlwind, 3, 4},    {double_arrow, 1, 2},
+                 {double_arrow, 2, 3},      {double_arrow, 3, 4}, {double_arrow, 1, 4, true},
+                 {steady_shot, 1, 3, true}, {smite, 1, 1},        {victory_strike, 1, 2},
+                 {shadow_strike, 1, 2},     {cleave, 1, 1},       {heavy_strike, 1, 1},
+                 {throwing_knife, 1, 0},    {shield_up, 1, 0},    {fireball, 1, 0}};
     for (const auto& [name, enemies, swings, repeated] : cases) {
         Arena arena;
         if (enemies == 1) arena.Fight();
