@@ -6,7 +6,6 @@
 #endif
 #include <numeric>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "backends/raster/Filtered.h"
@@ -184,8 +183,7 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
 Workers& RasterCanvas::Helpers() {
     if (!workers_) {
         formats_ = std::make_unique<HeldFormats>();
-        workers_ = std::make_unique<Workers>(
-            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
+        workers_ = std::make_unique<Workers>(std::clamp(UsableProcessors(), 1, kMostThreads) - 1);
     }
     return *workers_;
 }

@@ -1,8 +1,79 @@
 #include "backends/raster/Workers.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace ninefold {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+std::optional<long long> NumberAt(std::string_view& text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\n')) text.remove_prefix(1);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{}) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return number;
+}
+
+// The lowest quota of the process's group and those above it, up to the top that this system shows. Groups are
+// described by /proc/self/cgroup, in lines of "ID:CONTROLLERS:PATH"; the newer kind has no controllers.
+std::optional<int> QuotaProcessors() {
+    std::optional<int> least;
+    const auto take = [&](std::optional<int> quota) {
+        if (quota && (!least || *quota < *least)) least = quota;
+    };
+    std::istringstream lines(ReadAll("/proc/self/cgroup"));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t first = line.find(':');
+        const std::size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+        if (second == std::string::npos) continue;
+        const std::string controllers = line.substr(first + 1, second - first - 1);
+        const std::filesystem::path path = std::filesystem::path(line.substr(second + 1)).relative_path();
+        const bool newer = controllers.empty();
+        if (!newer && (',' + controllers + ',').find(",cpu,") == std::string::npos) continue;
+        const std::filesystem::path top = newer ? "/sys/fs/cgroup" : "/sys/fs/cgroup/cpu";
+        // Inside a container, the top that shows may be the process's own group.
+        for (std::filesystem::path group = path;; group = group.parent_path()) {
+            const std::filesystem::path folder = top / group;
+            take(newer ? ProcessorsOfQuota(ReadAll(folder / "cpu.max"))
+                       : ProcessorsOfQuota(ReadAll(folder / "cpu.cfs_quota_us") + ' ' +
+                                           ReadAll(folder / "cpu.cfs_period_us")));
+            if (group.empty()) break;
+        }
+    }
+    return least;
+}
+
+}  // namespace
+
+std::optional<int> ProcessorsOfQuota(std::string_view quota) {
+    const std::optional<long long> time = NumberAt(quota);
+    const std::optional<long long> period = NumberAt(quota);
+    if (!time || !period || *time < 0 || *period <= 0) return std::nullopt;
+    return static_cast<int>(std::max((*time + *period - 1) / *period, 1LL));
+}
+
+int UsableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int usable = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set)
+                                                             : static_cast<int>(std::thread::hardware_concurrency());
+    if (const std::optional<int> quota = QuotaProcessors()) usable = std::min(usable, *quota);
+    return std::max(usable, 1);
+}
 
 Workers::Workers(int helpers) {
     for (int helper = 0; helper < helpers; ++helper) {
