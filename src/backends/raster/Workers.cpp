@@ -113,9 +113,17 @@ void Workers::DoPieces(std::unique_lock<std::mutex>& lock) {
 }  // namespace ninefold
 
 #if defined(__SANITIZE_THREAD__)
-// Cairo and SDL pass some of their own memory between threads through lock-free pools and locks that the sanitizer
-// cannot see, as the libraries are not built for it. Races in our own code are still reported.
+// Cairo and Mesa are not built for the sanitizer, which sees only what they ask of the C library, and none of the
+// atomic operations with which they hand memory from one thread to another.
+// - Cairo keeps the clips it lets go of in a lock-free pool, for _cairo_clip_create to take again and
+//   _cairo_clip_copy to fill: a clip that one band was drawn with comes to another thread by an atomic exchange,
+//   and its first write there seems to race the last write of the thread before. The system's cairo has no names
+//   for its own functions, so these are known by the library alone: what cairo itself does through the C library
+//   goes unchecked, but what our code does stays checked, in any memory and beside any call into cairo.
+// - Mesa, which stands in for a graphics card in the window tests, destroys mutexes and conditions that its own
+//   threads have just used, having learned by atomic operations that they are done. Mesa is unloaded with the last
+//   renderer, which rules out leaving its calls unchecked as cairo's are, so the races it is in are suppressed.
 extern "C" const char* __tsan_default_suppressions() {
-    return "race:libcairo.so\nrace:libSDL2-2.0.so\n";
+    return "called_from_lib:libcairo.so.2\nrace:swrast_dri.so\n";
 }
 #endif
