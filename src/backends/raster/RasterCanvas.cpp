@@ -63,12 +63,15 @@ Rect SolidPart(const Shape& shape) {
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int height)
-    : drawings_(LoadManifest(assets)), fonts_(assets / "fonts") {
+void RasterCanvas::ShareOneArena() {
 #if defined(__GLIBC__)
-    // Each thread would otherwise get memory of its own to allocate from, and keep there what the stamps it made leave.
     mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int height)
+    : drawings_(LoadManifest(assets)), fonts_(assets / "fonts") {
+    ShareOneArena();
     Resize(width, height);
 }
 
