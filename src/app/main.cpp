@@ -69,6 +69,7 @@ void Play(const Options& options) {
 }  // namespace ninefold
 
 int main(int argc, char** argv) try {
+    ninefold::RasterCanvas::ShareOneArena();  // before the assets load on a thread of their own
     CLI::App app("Ninefold, a turn-based dungeon crawler", "ninefold");
     ninefold::Options options;
     ninefold::Describe(app, options);

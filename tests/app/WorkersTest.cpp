@@ -34,5 +34,23 @@ TEST(Workers, ShareTheWorkAmongThreads) {
     EXPECT_TRUE(together);
 }
 
+TEST(Workers, AreAsManyAsAQuotaAllowsRoundedUp) {
+    for (const auto& [quota, processors] : std::initializer_list<std::pair<std::string_view, std::optional<int>>>{
+             {"max 100000\n", std::nullopt},
+             {"200000 100000\n", 2},
+             {"150000 100000", 2},
+             {"100001 100000", 2},
+             {"50000 100000", 1},
+             {"1000 100000", 1},
+             {"-1\n 100000\n", std::nullopt},  // the older kind's two files
+             {"400000\n 100000\n", 4},
+             {"", std::nullopt},
+             {" ", std::nullopt},
+             {"200000 0", std::nullopt},
+         }) {
+        EXPECT_EQ(ProcessorsOfQuota(quota), processors) << quota;
+    }
+}
+
 }  // namespace
 }  // namespace ninefold

@@ -58,7 +58,8 @@ Difference Compare(const Pixels& expected, const Pixels& actual) {
     return {static_cast<double>(total) / (3 * pixels), static_cast<double>(far) / pixels, std::ranges::max(tiles)};
 }
 
-// A veteran's game with no window, whose frames the canvas draws and the card composes too.
+// A veteran's game with no window, whose frames the canvas draws and the card composes too, each redrawing only what
+// changed, as the window has them do.
 class BothWays {
 public:
     explicit BothWays(HeadlessGame::Setup setup)
@@ -73,28 +74,32 @@ public:
         compositor_.emplace(app_.canvas, *renderer_);
     }
 
-    // Follows the guide up to and with its tap on `last`.
+    // Follows the guide up to and with its tap on `last`, drawing only the last frame.
     void GoOnUntil(std::string_view last) {
+        const bool following = std::exchange(following_, false);
         for (int step = 0; step < 20'000; ++step) {
-            app_.player.Wait(1s);
+            player_.Wait(1s);
             if (app_.game.Run()) MakeChampion(app_.game.Run()->combat.player);
-            if (guide_.TapOn() == last) return;
+            if (guide_.TapOn() == last) {
+                following_ = following;
+                return;
+            }
         }
         throw std::runtime_error(fmt::format("never came to {}", last));
     }
 
-    GuiDriver& Player() { return app_.player; }
+    // Whether each frame is drawn both ways as it is shown, or only those compared.
+    void Follow(bool following) { following_ = following; }
+    GuiDriver& Player() { return player_; }
     const Drawing& DrawingOf(std::string_view sprite) const { return *app_.canvas.FindDrawing(sprite); }
     void Show(const DrawList& frame) { app_.canvas.Show(frame); }
 
-    // The card's picture first, as the canvas puts its last frame in place when it renders.
     void ExpectAlike(const std::string& screen) {
-        SDL_SetRenderTarget(renderer_.get(), target_.get());
-        compositor_->Render(std::nullopt, true);
+        Draw();
         Pixels composed(width_, height_);
+        SDL_SetRenderTarget(renderer_.get(), target_.get());
         SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, composed.Data().data(), width_ * 4);
         cairo_surface_mark_dirty(composed.Surface());
-        app_.canvas.Render();
 
         const Difference difference = Compare(app_.canvas.Picture(), composed);
         if (difference.mean <= kMostMeanDifference && difference.farOff <= kMostShareFarOff &&
@@ -112,10 +117,23 @@ public:
     }
 
 private:
+    // The card's picture first, as the canvas puts its last frame in place when it renders. Neither draws all of it
+    // again: the card keeps its picture in `target_`, and presents nothing when nothing changed.
+    void Draw() {
+        SDL_SetRenderTarget(renderer_.get(), target_.get());
+        compositor_->Render(std::nullopt);
+        app_.canvas.Render();
+    }
+
     HeadlessGame app_;
     int width_;
     int height_;
-    Guide guide_{app_.game.Screen(), app_.player};
+    bool following_ = false;
+    GuiDriver player_{app_.game.Screen(), [this](const Input& input, Duration elapsed) {
+                          app_.game.Frame(input, elapsed);
+                          if (following_) Draw();
+                      }};
+    Guide guide_{app_.game.Screen(), player_};
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Owned<SDL_Texture, SDL_DestroyTexture> target_;
@@ -127,12 +145,14 @@ protected:
     Video video_;
 };
 
-// The town and a panel of it, the map, a fight in the middle of blows, and the run's tabs.
+// The town and a panel of it, the map, a fight in the middle of blows, and the run's tabs; panels opening and the
+// fight drawn frame by frame.
 TEST_P(CardComposing, DrawsAsTheCanvasDoes) {
     const auto [width, height] = GetParam();
     BothWays game({.width = width, .height = height, .files = FilesOf(Profile::veteran, ShippedCatalogue())});
     game.Player().Wait(1s);
     game.ExpectAlike("town");
+    game.Follow(true);
     game.Player().Tap("town.Blacksmith");
     game.ExpectAlike("blacksmith");
     game.Player().Tap("building.close");
@@ -194,6 +214,32 @@ TEST_P(CardComposing, StretchesTintsAndBendsAsTheCanvasDoes) {
     }
     game.Show(frame);
     game.ExpectAlike("shapes");
+}
+
+// Frames that differ from the last in one way alone: the card redraws where something only fades, and both where a
+// shape left and where it came to.
+TEST_P(CardComposing, RedrawsWhatFadesOrMovesAsTheCanvasDoes) {
+    const auto [width, height] = GetParam();
+    BothWays game({.width = width, .height = height, .files = FilesOf(Profile::veteran, ShippedCatalogue())});
+    game.Player().Wait(1s);
+    const Rect all{0, 0, 1080, 1920};
+    const Bitmap& skull = game.DrawingOf("glyph/death-skull").whole;
+    const Bitmap& scenery = game.DrawingOf("levels/caves").parts.front().bitmap;
+    const auto frame = [&](float fade, Vec2 place) {
+        return DrawList{{shape::Picture{.bitmap = &scenery, .size = {1080, 1200}}, Transform::Move({0, 0}), all},
+                        {shape::Picture{.bitmap = &skull, .size = {400, 400}}, Transform::Move({100, 300}), all, fade},
+                        {shape::Picture{.bitmap = &skull, .size = {400, 400}, .tint = Color(0x60c0ff)},
+                         Transform::Move(place), all},
+                        {shape::Path{.points = {{0, 0}, {300, 200}}, .color = Color(0xffe080), .lineWidth = 12},
+                         Transform::Move(place + Vec2{0, 500}), all, 1, true}};
+    };
+    for (const auto& [name, fade, place] : {std::tuple{"still", 1.0f, Vec2{560, 900}},
+                                            {"faded", 0.35f, Vec2{560, 900}},
+                                            {"moved", 0.35f, Vec2{613.3f, 941}},
+                                            {"moved-back", 0.35f, Vec2{560, 900}}}) {
+        game.Show(frame(fade, place));
+        game.ExpectAlike(name);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CardComposing, testing::Values(std::pair{540, 960}, std::pair{1080, 2400}),

@@ -149,6 +149,8 @@ void Pixels::Tint(Color tint, bool grey) {
 }
 
 HeldFormats::HeldFormats() {
+    // A kind that cannot be set up fails as each of its pictures is read, which says which.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     for (const SDL_PixelFormatEnum format :
          {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888}) {
         formats_.push_back(SDL_AllocFormat(format));

@@ -53,6 +53,7 @@ private:
 
 // SDL describes each pixel format once for all the surfaces that have it, and frees it with the last of them. Holding
 // the formats that pictures load in, made by one thread before others load pictures, keeps those from making them.
+// Likewise the kinds of file that pictures come in, which SDL would otherwise set up as each is first read.
 class HeldFormats {
 public:
     HeldFormats();

@@ -6,7 +6,6 @@
 #endif
 #include <numeric>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "backends/raster/Filtered.h"
@@ -64,12 +63,15 @@ Rect SolidPart(const Shape& shape) {
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int height)
-    : drawings_(LoadManifest(assets)), fonts_(assets / "fonts") {
+void RasterCanvas::ShareOneArena() {
 #if defined(__GLIBC__)
-    // Each thread would otherwise get memory of its own to allocate from, and keep there what the stamps it made leave.
     mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int height)
+    : drawings_(LoadManifest(assets)), fonts_(assets / "fonts") {
+    ShareOneArena();
     Resize(width, height);
 }
 
@@ -184,8 +186,7 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
 Workers& RasterCanvas::Helpers() {
     if (!workers_) {
         formats_ = std::make_unique<HeldFormats>();
-        workers_ = std::make_unique<Workers>(
-            std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads) - 1);
+        workers_ = std::make_unique<Workers>(std::clamp(UsableProcessors(), 1, kMostThreads) - 1);
     }
     return *workers_;
 }

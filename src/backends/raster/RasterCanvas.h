@@ -18,6 +18,10 @@ public:
     // A patience with which no frame is long enough to be felt.
     static constexpr std::chrono::milliseconds kLivePatience{15};
 
+    // Has every thread allocate from one arena, so that what the stamps made on other threads leave is not kept in
+    // arenas of their own. Before any other thread starts: the canvas asks for it too, for programs that make it first.
+    static void ShareOneArena();
+
     // Throws std::runtime_error when an asset is missing.
     RasterCanvas(const std::filesystem::path& assets, int width, int height);
 

@@ -3,10 +3,18 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace ninefold {
+
+// The processors this process may run on, and no more than its group's CPU quota allows; at least one.
+int UsableProcessors();
+// How many processors a CPU quota allows, rounded up: from "QUOTA PERIOD", in microseconds, as a group's cpu.max
+// holds it. Nothing where there is no limit: "max", or a negative quota, as the older cpu.cfs_quota_us has it.
+std::optional<int> ProcessorsOfQuota(std::string_view quota);
 
 // A few threads that sleep until there is work, and then share it with the thread that asked.
 class Workers {
