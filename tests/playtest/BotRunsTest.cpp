@@ -78,6 +78,10 @@ TEST(BotRuns, TheChecksNoticeABrokenRun) {
 
     const NewRun run;
     EXPECT_EQ(FindResumeDifference(*sound.scene, *run.scene), "");
+    // The file keeps no special effect, and the items that would bring it back are not worn.
+    const NewRun blessed;
+    blessed.scene->runEffects.EnableSpecialEffect(EffectNames::GandalfBlessing);
+    EXPECT_EQ(FindResumeDifference(*blessed.scene, *run.scene), "");
     run.scene->talents.SelectTalent(TalentNames::heavy_strike);
     EXPECT_THAT(FindResumeDifference(*sound.scene, *run.scene), HasSubstr("rank of"));
     run.scene->map.LoadMap({});

@@ -11,7 +11,7 @@ namespace ninefold {
 
 class RunScene;
 
-NINEFOLD_ENUM(Policy, sensible, random);
+NINEFOLD_ENUM(Policy, sensible, random, newcomer);
 
 // Plays one run with the actions that a player has. It keeps no reference to the scene, which may be rebuilt.
 class Bot {

@@ -127,6 +127,17 @@ Json NeverSeen(const Runs& runs, const Catalogue& catalogue) {
     return missing;
 }
 
+// The hero's health on entering the first boss fight, in percent of the maximum, over the runs that got there.
+Json MedianHealthAtFirstBoss(const Runs& runs) {
+    std::vector<const FightRecord*> entries;
+    for (const RunRecord* run : runs) {
+        const auto boss = std::ranges::find(run->fights, RoomTypes::Boss, &FightRecord::room);
+        if (boss != run->fights.end()) entries.push_back(&*boss);
+    }
+    return Median(entries,
+                  [](const FightRecord& fight) { return static_cast<int>(std::round(100 * fight.healthBefore)); });
+}
+
 bool BuysAfterFirstBoss(const Career& career) {
     const auto first = std::ranges::find_if(career.runs, [](const RunRecord& run) { return run.bossesBeaten > 0; });
     return first != career.runs.end() && career.purchases[first - career.runs.begin()] > 0;
@@ -181,6 +192,7 @@ Json BalanceReport(std::span<const Career> careers, const Catalogue& catalogue) 
         for (const FightRecord& fight : run->fights) fights.push_back(&fight);
     }
     return {{"percentBeatingEachBoss", PercentWonByWeapon(runs)},
+            {"medianPercentHealthAtFirstBoss", MedianHealthAtFirstBoss(runs)},
             {"rooms", ByRoom(fights)},
             {"levels", ByLevel(fights, catalogue)},
             {"enemies", ByEnemy(fights, catalogue)},

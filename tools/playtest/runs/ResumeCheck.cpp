@@ -77,6 +77,19 @@ PlayerData LastingProgress(const MainGameController& game) {
     return progress;
 }
 
+bool IsSpecial(const RunScene& scene, const RunEffect& effect) {
+    const std::vector<RunEffect>& special = scene.game.catalogue.SpecialEffects;
+    return std::ranges::any_of(special, [&](const RunEffect& record) { return &record == &effect; });
+}
+
+// The file keeps no special effect: the worn items that bring one bring it back, and without them it is gone.
+bool KeepsSpecialEffects(const RunScene& saved, const RunScene& resumed) {
+    for (const RunEffect* effect : saved.hero.effects.ActiveEffects()) {
+        if (IsSpecial(saved, *effect) && !resumed.hero.effects.IsActive(effect->EffectName)) return false;
+    }
+    return true;
+}
+
 Facts FactsOf(const RunScene& scene, bool withNumbers) {
     Facts facts{{"potion cooldown", scene.healingPotion.Cooldown()},
                 {"level", scene.levels.CurrentLevel().ID},
@@ -93,7 +106,9 @@ Facts FactsOf(const RunScene& scene, bool withNumbers) {
         facts["rank of " + talent->Name] = talent->Level + 1;
         facts["cooldown of " + talent->Name] = std::max(talent->Cooldown, 0);
     }
-    for (const RunEffect* effect : scene.hero.effects.ActiveEffects()) ++facts[effect->Name];
+    for (const RunEffect* effect : scene.hero.effects.ActiveEffects()) {
+        if (!IsSpecial(scene, *effect)) ++facts[effect->Name];
+    }
     for (int slot = 0; slot < kTalismanSlots; ++slot) {
         if (const Talisman* talisman = scene.bracelet.TalismanAt(slot))
             facts[(slot < kEquippedTalismanSlots ? "worn " : "carried ") + talisman->Name] += talisman->Level;
@@ -130,7 +145,7 @@ std::string FindResumeDifference(const RunScene& saved, const RunScene& resumed)
     // The offer is worked out afresh, so a secret found after the boss can open it.
     if (saved.road.ShowsSecretLevelButton() && !resumed.road.ShowsSecretLevelButton()) return "the secret level closed";
     if (LastingProgress(saved.game) != LastingProgress(resumed.game)) return "the lasting progress changed";
-    const bool withNumbers = HoldsHerosNumbers(saved);
+    const bool withNumbers = HoldsHerosNumbers(saved) && KeepsSpecialEffects(saved, resumed);
     return Difference(FactsOf(saved, withNumbers), FactsOf(resumed, withNumbers));
 }
 
