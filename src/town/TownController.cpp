@@ -71,6 +71,8 @@ void TownController::ModeSelected(PlayModes mode) {
     if (!CanSelectMode(mode)) return;
     chosenMode_ = mode;
     currentPanel_ = TownPanels::WeaponSelect;
+    networkTime_ = {};  // until the town starts again, so backing out leaves the daily run closed
+    hearsNetworkTime_ = false;
 }
 
 const ItemBase& TownController::StartingWeaponOf(WeaponTypes type) const {

@@ -44,6 +44,8 @@ public:
     void ModeSelected(PlayModes mode);
     // The time until the next daily run; empty when it is open or the network time is unknown.
     const std::string& DailyTime() const { return dailyTime_; }
+    // Once a mode has been chosen, the network time is no longer heard until the town starts again.
+    bool HearsNetworkTime() const { return hearsNetworkTime_; }
 
     // The weapon panel. There is a starting weapon for every type but None.
     const ItemBase& StartingWeaponOf(WeaponTypes type) const;
@@ -79,6 +81,7 @@ private:
     bool hasSavedRun_ = false;
     PlayModes chosenMode_ = PlayModes::Normal;  // becomes the game's mode only with the choice of a weapon
     bool dailyPossible_ = false;
+    bool hearsNetworkTime_ = true;
     std::string dailyTime_;
     float loadProgress_ = 0;
 };

@@ -76,14 +76,29 @@ TEST_F(RunStart, TheNextDailyRunOpensAfter23Hours) {
     EXPECT_EQ(hub.DailyTime(), "");
 }
 
+TEST_F(RunStart, AChosenModeStopsTheDailyClockUntilTheTownStartsAgain) {
+    OpenModes(kMorning);
+    ASSERT_TRUE(hub.CanSelectMode(PlayModes::Daily));
+    hub.ModeSelected(PlayModes::Normal);
+    hub.ClosePanel();
+    OpenModes(kMorning + 1h);
+    EXPECT_FALSE(hub.CanSelectMode(PlayModes::Daily));
+    EXPECT_EQ(game.CurrentDailyTime, kMorning - 1h);
+
+    hub.ClosePanel();
+    TownScene again(game, wallClock);
+    again.hub.Open(TownPanels::NewGame);
+    again.hub.LoadLevelBtn();
+    game.OnNewCurrentDateTime.Emit(kMorning + 1h);
+    EXPECT_TRUE(again.hub.CanSelectMode(PlayModes::Daily));
+}
+
 TEST_F(RunStart, BackingOutOfDailySpendsNothing) {
     game.saves.SaveRun({});
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        OpenModes(kMorning);
-        hub.ModeSelected(PlayModes::Daily);
-        EXPECT_EQ(hub.CurrentPanel(), TownPanels::WeaponSelect);
-        hub.ClosePanel();
-    }
+    OpenModes(kMorning);
+    hub.ModeSelected(PlayModes::Daily);
+    EXPECT_EQ(hub.CurrentPanel(), TownPanels::WeaponSelect);
+    hub.ClosePanel();
     hub.Open(TownPanels::NewGame);
     hub.LoadSavedRun();
     town.clock.RunUntilIdle();

@@ -21,6 +21,7 @@ bool Choice(Gui& gui, std::string_view name, Rect area, std::string_view label, 
 
 std::string DailyCaption(const TownController& hub) {
     if (hub.CanSelectMode(PlayModes::Daily)) return "The same start for everyone, once a day.";
+    if (!hub.HearsNetworkTime()) return "Closed until your next return to town.";
     if (hub.DailyTime().empty()) return "Waiting for the world clock...";
     return "Opens again in " + hub.DailyTime();
 }
