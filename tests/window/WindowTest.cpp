@@ -26,10 +26,14 @@ constexpr int kHeight = 960;
 constexpr Duration kPatience = 60s;
 
 // The game in a real window, on real files and with its own leaderboard. Every click comes through the X server.
-// Only the game's time is hurried.
+// Only the game's time is hurried. A driver named is named again for each window, as SDL forgets it whenever the
+// display is closed; without one, the window chooses as the game does.
 class Sitting {
 public:
-    explicit Sitting(const std::filesystem::path& data) : files_(data), online_(data, files_, "", "Ada") {}
+    explicit Sitting(const std::filesystem::path& data, const char* driver = nullptr)
+        : files_(data),
+          online_(data, files_, "", "Ada"),
+          named_(driver && SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver)) {}
 
     void Until(std::string_view what, const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -95,6 +99,7 @@ private:
 
     DiskFiles files_;
     OnlineBackends online_;
+    bool named_;
     RasterCanvas canvas_{ShareFolder() / "assets", 1, 1};
     Video video_;
     Window window_{video_, canvas_, kWidth, kHeight};
@@ -112,23 +117,27 @@ private:
     Guide guide_{game.Screen(), player};
 };
 
-// On the processor, and composed on a card (Mesa's emulated one stands in for it here).
+// On the processor, and composed on a card (Mesa's emulated one stands in for it here), in every window.
 class RealWindow : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam()); }
-    void TearDown() override { SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr); }
+    void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+
+    void Open(std::optional<Sitting>& app, const std::filesystem::path& data) const {
+        app.emplace(data, GetParam());
+        ASSERT_EQ(app->Composed(), std::string_view(GetParam()) != "software");
+    }
 };
 
 TEST_P(RealWindow, ANewPlayersFirstEvening) {
     const ScratchFolder data;
-    std::optional<Sitting> app(data.path);
-    ASSERT_EQ(app->Composed(), std::string_view(GetParam()) != "software");
+    std::optional<Sitting> app;
+    ASSERT_NO_FATAL_FAILURE(Open(app, data.path));
     app->GoOnTo("map.next");
     const int coins = app->game.Run()->inventory.Amount(ResourceTypes::Coins);
     app->Tap({"tab.options", "options.menu", "menu.save"});
     app->Until("town", [&] { return app->game.Town(); });
 
-    app.emplace(data.path);
+    ASSERT_NO_FATAL_FAILURE(Open(app, data.path));
     app->GoOnTo("map.next");
     EXPECT_EQ(app->game.Run()->inventory.Amount(ResourceTypes::Coins), coins);
     app->game.Run()->statistics.EnemiesKilled += 700;  // a score worth posting
@@ -147,7 +156,7 @@ TEST_P(RealWindow, ANewPlayersFirstEvening) {
     app->Die();
     app->Tap({"over.town"});
 
-    app.emplace(data.path);
+    ASSERT_NO_FATAL_FAILURE(Open(app, data.path));
     EXPECT_EQ(app->game.State().Wood, wood);
     app->Tap({"town.Monument"});
     app->Until("score on the board", [&] { return app->player.Shows("Ada") && app->player.Shows(score); });
