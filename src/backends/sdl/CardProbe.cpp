@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace ninefold {
@@ -82,25 +84,35 @@ std::string Ask() {
 
     std::string answer;
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    // A signal that the game handles, such as the one that closes it, only cuts a wait short.
     for (std::array<char, 256> chunk{}; started;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd waiting{.fd = ends[0], .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
+        const int ready = left.count() > 0 ? poll(&waiting, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
             kill(copy, SIGKILL);
             answer.clear();
             break;
         }
         const ssize_t read = ::read(ends[0], chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR) continue;
         if (read <= 0) break;
         answer.append(chunk.data(), static_cast<std::size_t>(read));
     }
     close(ends[0]);
-    if (started) waitpid(copy, nullptr, 0);
-    // Only a whole line is an answer.
+    // A driver stuck in the kernel can keep its process from ending, killed or not: the game does not wait for it.
+    if (started) {
+        std::thread([copy] {
+            while (waitpid(copy, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    }
+    // Only a whole line is an answer, and only the last: a driver may have said something before it.
     if (!answer.ends_with('\n')) return {};
     answer.pop_back();
-    return answer;
+    return answer.substr(answer.rfind('\n') + 1);
 }
 
 }  // namespace
