@@ -201,5 +201,18 @@ TEST(CardTrouble, PagesFitWhatTheCardTakes) {
     }
 }
 
+// A driver named as nothing, as `SDL_RENDER_DRIVER=` in a shell names it, leaves the choice to the game.
+TEST(CardChoice, AnEmptyDriverNamesNone) {
+    RasterCanvas canvas(ShareFolder() / "assets", 1, 1);
+    const auto composed = [&](const char* driver) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        const Video video;
+        return Window(video, canvas, kWidth, kHeight).Composed();
+    };
+    const bool chosen = composed(nullptr);
+    EXPECT_EQ(composed(""), chosen);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
 }  // namespace
 }  // namespace ninefold

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) return EXIT_FAILURE;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const char* driver = ninefold::NamedDriver();
     // Asked while the window opens, as the game asks while it loads.
     const std::optional<ninefold::CardProbe> probe =
         driver ? std::nullopt : std::optional<ninefold::CardProbe>(std::in_place);

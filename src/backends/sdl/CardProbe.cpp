@@ -119,6 +119,11 @@ std::string Ask() {
 
 CardProbe::CardProbe() : answer_(std::async(std::launch::async, Ask).share()) {}
 
+const char* NamedDriver() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && *driver ? driver : nullptr;
+}
+
 bool EmulatesCard(std::string_view renderer) {
     return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software Rasterizer"},
                                [&](std::string_view emulator) { return renderer.find(emulator) != renderer.npos; });

@@ -21,6 +21,9 @@ private:
     std::shared_future<std::string> answer_;
 };
 
+// The renderer that SDL_RENDER_DRIVER names, or null when it names none: unset, or set to nothing.
+const char* NamedDriver();
+
 // Whether a renderer's name is one of Mesa's that run on the processor.
 bool EmulatesCard(std::string_view renderer);
 

@@ -12,7 +12,7 @@ namespace ninefold {
 
 Video::Video() {
     // The answer takes longer than the rest of the launch, so it is asked for first.
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe_.emplace();
+    if (!NamedDriver()) probe_.emplace();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const Hush hush;

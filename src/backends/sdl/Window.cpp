@@ -61,7 +61,7 @@ Window::Window(const Video& video, RasterCanvas& canvas, int width, int height, 
 }
 
 void Window::UseCard(const Video& video, TextureMaker make) {
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const char* driver = NamedDriver();
     if (driver && std::string_view(driver) == "software") return;
     // OpenGL emulated on the processor composes more slowly than our own canvas draws, and holds more memory; it is
     // taken only when a driver is asked for by name, as the tests and benchmarks do to stand in for a card. Unnamed,
