@@ -25,9 +25,13 @@ constexpr const char* kAsked = "NINEFOLD_ASK_CARD";
 // A driver that takes longer than this is not worth waiting for.
 constexpr std::chrono::milliseconds kPatience{5000};
 
-// Every card's driver makes one, Mesa's included; without one, OpenGL could only be emulated.
+// Every card's driver makes a device: a render node for Mesa's and most others, and its own device for NVIDIA's
+// without its DRM module, or for a virtual machine's pass-through. Without one, OpenGL could only be emulated.
 bool HasRenderNode() {
     std::error_code error;
+    for (const char* device : {"/dev/nvidia0", "/dev/dxg"}) {
+        if (std::filesystem::exists(device, error)) return true;
+    }
     for (std::filesystem::directory_iterator node("/dev/dri", error), end; !error && node != end;
          node.increment(error)) {
         if (node->path().filename().string().starts_with("renderD")) return true;
