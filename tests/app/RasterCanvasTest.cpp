@@ -51,6 +51,31 @@ TEST(RasterCanvas, RedrawingWhatChangedGivesTheSamePictureAsDrawingItAll) {
     EXPECT_THAT(running.Render(), testing::IsEmpty());
 }
 
+// A figure that stands, and one that walks by, while lights pass over them and pulse.
+void DrawStill(Canvas& canvas, int moment) {
+    const auto t = static_cast<float>(moment);
+    Gui gui(canvas);
+    gui.BeginFrame({}, 0);
+    gui.SpriteAt({}, "levels/caves");
+    DrawRig(gui, "hero/plate_iron", {300, 1000}, {.time = 0.4f, .style = {.glow = theme::kGold}});
+    DrawRig(gui, "hero/plate_iron", {700 - 23 * t, 1000}, {.time = 0.4f + 0.5f * t, .scale = 0.8f});
+    gui.Light({100 + 90 * t, 600, 300, 300}, theme::kMana.Faded(0.7f));
+    gui.Light({200, 500, 700, 400}, theme::kHealth.Faded(0.3f + 0.1f * t));
+    gui.EndFrame();
+}
+
+TEST(RasterCanvas, WhatStaysTurnedGivesTheSamePictureFromOneFrameToTheNext) {
+    RasterCanvas running = NewCanvas(500, 930);
+    for (int moment = 0; moment < 6; ++moment) {
+        RasterCanvas fresh = NewCanvas(500, 930);
+        for (RasterCanvas* canvas : {&running, &fresh}) {
+            DrawStill(*canvas, moment);
+            EXPECT_FALSE(canvas->Render().empty());
+        }
+        EXPECT_TRUE(std::ranges::equal(running.Picture().Data(), fresh.Picture().Data(), LooksAlike)) << moment;
+    }
+}
+
 TEST(RasterCanvas, PicturesThatHadToWaitArriveWithoutAnyChangeOfFrame) {
     RasterCanvas hurried = NewCanvas(500, 930);
     RasterCanvas patient = NewCanvas(500, 930);

@@ -20,7 +20,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Color kLetterbox{0x0b0811};
 constexpr std::size_t kLeastStampBytes = 12 << 20;
-constexpr std::size_t kStampScreens = 6;  // as many as 12 MiB are in the smallest window, for the same share
+constexpr std::size_t kStampScreens = 6;   // as many as 12 MiB are in the smallest window, for the same share
+constexpr std::size_t kTurnedScreens = 1;  // for turned stamps filtered beforehand, at most
+// A turned stamp that would move by less than this many pixels stays where it was: slow motion is redrawn as often as
+// it shows, and otherwise copied from what was filtered before.
+constexpr float kLeastVisibleMove = 0.5f;
 // A box with more area than this is quicker to draw than it is worth keeping.
 constexpr float kLargestStampedBox = 60'000;
 // Drawing is shared out in bands of whole rows, several for each thread, as changes gather in places.
@@ -70,7 +74,7 @@ void RasterCanvas::ShareOneArena() {
 }
 
 RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int height)
-    : drawings_(LoadManifest(assets)), fonts_(assets / "fonts") {
+    : drawings_(LoadManifest(assets)), fonts_(assets / "fonts"), steadier_(kLeastVisibleMove) {
     ShareOneArena();
     Resize(width, height);
 }
@@ -87,6 +91,8 @@ void RasterCanvas::Resize(int width, int height) {
     size_ = {kCanvasWidth, std::min(std::round(window.y / scale_), kMaxCanvasHeight)};
     corner_ = Rounded((window - size_ * scale_) * 0.5f);
     stamps_.Reset(scale_, std::max(kLeastStampBytes, kStampScreens * pixels_.Data().size_bytes()));
+    turned_.Reset(kTurnedScreens * pixels_.Data().size_bytes());
+    steadier_.Reset();
     damage_.Reset(pixels_.Width(), pixels_.Height());
 }
 
@@ -137,9 +143,15 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
     std::vector<Damage::Mark> marks;
     marks.reserve(frame_.size());
     for (DrawCommand& command : frame_) {
+        if (IsStamped(command.shape) && !command.transform.OnlyMoves()) {
+            const auto* picture = std::get_if<shape::Picture>(&command.shape);
+            steadier_.Steady(command.transform, KeyOf(command.shape), ExtentOf(command.shape), ToPixels({}),
+                             picture ? picture->blur * scale_ : 0);
+        }
         SnapToPixels(command);
         marks.push_back(MarkOf(command));
     }
+    steadier_.EndFrame();
     damage_.Compare(marks);
 
     std::vector<std::vector<Rect>> rects(frame_.size());
@@ -156,16 +168,29 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
     // shared out.
     if (!missing.empty()) stamps_.MakePictures(missing, Helpers(), deadline);
     std::vector<Job> jobs;
+    const Rect picture{0, 0, static_cast<float>(pixels_.Width()), static_cast<float>(pixels_.Height())};
     for (std::size_t index = 0; index < frame_.size(); ++index) {
-        if (rects[index].empty()) continue;
         const DrawCommand& command = frame_[index];
-        if (!IsStamped(command.shape)) {
+        const bool turned = IsStamped(command.shape) && !command.transform.OnlyMoves();
+        const Transform& place = command.transform;
+        const std::uint64_t placed =
+            turned ? Hasher::Of(KeyOf(command.shape), place.xAxis, place.yAxis, place.origin) : 0;
+        if (rects[index].empty()) {
+            if (turned) turned_.Use(placed, nullptr, {}, picture);
+        } else if (!IsStamped(command.shape)) {
             jobs.push_back({&command, std::move(rects[index]), nullptr});
         } else if (std::holds_alternative<shape::Picture>(command.shape) && !stamps_.Has(command.shape)) {
             damage_.Forget(marks[index].bounds);
         } else {
-            jobs.push_back({&command, std::move(rects[index]), &stamps_.For(command.shape)});
+            const Stamp& stamp = stamps_.For(command.shape);
+            jobs.push_back({&command, std::move(rects[index]), &stamp,
+                            turned ? turned_.Use(placed, &stamp, StampToPixels(command, stamp), picture) : nullptr});
         }
+    }
+    turned_.Forget();
+    // Like drawing, shared out only when there is enough for two bands.
+    if (const auto unfilled = static_cast<float>(turned_.Unfilled()); unfilled > 0) {
+        turned_.Fill(unfilled * kFilteringCost < 2 * kLeastBandCost ? nullptr : &Helpers());
     }
     DrawJobs(jobs);
     if (!preloads_.empty()) PreloadUntil(deadline);
@@ -196,7 +221,7 @@ void RasterCanvas::DrawJobs(const std::vector<Job>& jobs) {
     // What each band of rows will cost, roughly: filtering is far slower than copying.
     std::vector<float> costs(static_cast<std::size_t>((height + kBandStep - 1) / kBandStep));
     for (const Job& job : jobs) {
-        const float perPixel = job.stamp && job.command->transform.OnlyMoves() ? 1 : kFilteringCost;
+        const float perPixel = job.filtered || (job.stamp && job.command->transform.OnlyMoves()) ? 1 : kFilteringCost;
         for (const Rect& rect : job.rects) {
             for (int row = static_cast<int>(rect.y) / kBandStep; row * kBandStep < rect.Bottom(); ++row) {
                 const float rows = std::min(rect.Bottom(), static_cast<float>((row + 1) * kBandStep)) -
@@ -239,7 +264,7 @@ void RasterCanvas::DrawBand(const std::vector<Job>& jobs, int top, int bottom) c
         }
         if (parts.empty()) continue;
         const DrawCommand& command = *job.command;
-        if (job.stamp && !command.transform.OnlyMoves()) {
+        if (job.stamp && !job.filtered && !command.transform.OnlyMoves()) {
             // Quicker than cairo for what is turned or stretched.
             cairo_surface_flush(rows.get());
             const Transform map = StampToPixels(command, *job.stamp);
@@ -253,7 +278,12 @@ void RasterCanvas::DrawBand(const std::vector<Job>& jobs, int top, int bottom) c
         for (const Rect& part : parts) cairo_rectangle(pen.get(), part.x, part.y, part.w, part.h);
         cairo_clip(pen.get());
         if (command.additive) cairo_set_operator(pen.get(), CAIRO_OPERATOR_ADD);
-        if (job.stamp) {
+        if (job.filtered) {
+            // Only moved, by whole pixels.
+            cairo_set_source_surface(pen.get(), job.filtered->pixels.Surface(), job.filtered->corner.x,
+                                     job.filtered->corner.y);
+            cairo_paint_with_alpha(pen.get(), command.alpha);
+        } else if (job.stamp) {
             SetMatrix(pen.get(), StampToPixels(command, *job.stamp));
             cairo_set_source_surface(pen.get(), job.stamp->pixels.Surface(), 0, 0);
             cairo_pattern_set_filter(cairo_get_source(pen.get()), CAIRO_FILTER_BILINEAR);

@@ -6,6 +6,7 @@
 
 #include "backends/raster/Damage.h"
 #include "backends/raster/Stamps.h"
+#include "backends/raster/Turned.h"
 #include "backends/raster/Workers.h"
 #include "platform/Canvas.h"
 
@@ -61,7 +62,8 @@ private:
     struct Job {
         const DrawCommand* command;
         std::vector<Rect> rects;
-        const Stamp* stamp;  // when it is drawn from one
+        const Stamp* stamp;                                // when it is drawn from one
+        const TurnedStamps::Filtered* filtered = nullptr;  // when that stamp is turned, and filtered beforehand
     };
     Workers& Helpers();
     void DrawJobs(const std::vector<Job>& jobs);
@@ -71,6 +73,8 @@ private:
     Drawings drawings_;
     Fonts fonts_;
     Stamps stamps_{fonts_};
+    TurnedStamps turned_;
+    Steadier steadier_;
     Damage damage_;
     Pixels pixels_{1, 1};
     DrawList frame_;
