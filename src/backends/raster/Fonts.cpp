@@ -43,37 +43,58 @@ Fonts::Library::~Library() {
 }
 
 // Read from its file, a font would seek for every glyph.
-Fonts::Face::Face(const std::filesystem::path& file) {
-    std::size_t size = 0;
+Fonts::File::File(const std::filesystem::path& file) : path(file) {
     bytes.reset(SDL_LoadFile(file.c_str(), &size));
-    const auto open = [&](int hinting) {
-        Owned<TTF_Font, TTF_CloseFont> font(
-            TTF_OpenFontRW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), SDL_TRUE, kMeasuringSize));
-        if (!font) throw std::runtime_error("cannot read the font " + file.string());
-        TTF_SetFontHinting(font.get(), hinting);
-        return font;
-    };
-    measuring = open(TTF_HINTING_NONE);
-    rendering = open(TTF_HINTING_LIGHT_SUBPIXEL);
+}
+
+Fonts::OwnedFont Fonts::File::Open(int hinting) const {
+    OwnedFont font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), SDL_TRUE, kMeasuringSize));
+    if (!font) throw std::runtime_error("cannot read the font " + path.string());
+    TTF_SetFontHinting(font.get(), hinting);
+    return font;
 }
 
 // Setting a size, even the same one, throws away the glyphs rendered so far.
-TTF_Font* Fonts::Face::AtSize(float pixelSize) {
+TTF_Font* Fonts::Rendering::AtSize(std::size_t face, float pixelSize) {
     const int wanted = static_cast<int>(std::lround(pixelSize * kPointsPerPixel));
-    if (std::exchange(points, wanted) != wanted)
-        TTF_SetFontSizeDPI(rendering.get(), points, kDotsPerInch, kDotsPerInch);
-    return rendering.get();
+    if (std::exchange(points[face], wanted) != wanted)
+        TTF_SetFontSizeDPI(faces[face].get(), points[face], kDotsPerInch, kDotsPerInch);
+    return faces[face].get();
 }
 
 Fonts::Fonts(const std::filesystem::path& folder) {
-    for (const char* file : kFiles) faces_.emplace_back(folder / file);
+    for (const char* file : kFiles) {
+        files_.emplace_back(folder / file);
+        measuring_.push_back(files_.back().Open(TTF_HINTING_NONE));
+    }
+    Return(Borrow());
+}
+
+std::unique_ptr<Fonts::Rendering> Fonts::Borrow() {
+    const std::lock_guard lock(mutex_);
+    if (!idle_.empty()) {
+        std::unique_ptr<Rendering> rendering = std::move(idle_.back());
+        idle_.pop_back();
+        return rendering;
+    }
+    auto rendering = std::make_unique<Rendering>();
+    for (const File& file : files_) {
+        rendering->faces.push_back(file.Open(TTF_HINTING_LIGHT_SUBPIXEL));
+        rendering->points.push_back(0);
+    }
+    return rendering;
+}
+
+void Fonts::Return(std::unique_ptr<Rendering> rendering) {
+    const std::lock_guard lock(mutex_);
+    idle_.push_back(std::move(rendering));
 }
 
 float Fonts::Width(std::string_view text, Font font) const {
     int total = 0;
     for (const Piece& piece : Pieces(text, font)) {
         int width = 0;
-        TTF_SizeUTF8(faces_[piece.face].measuring.get(), piece.text.c_str(), &width, nullptr);
+        TTF_SizeUTF8(measuring_[piece.face].get(), piece.text.c_str(), &width, nullptr);
         total += width;
     }
     return static_cast<float>(total) / kMeasuringSize;
@@ -85,8 +106,9 @@ Fonts::Lettering Fonts::Render(const std::string& text, Font font, float pixelSi
     int width = 0;
     int above = 0;
     int below = 0;
+    std::unique_ptr<Rendering> faces = Borrow();
     for (const Piece& piece : Pieces(text, font)) {
-        TTF_Font* face = faces_[piece.face].AtSize(pixelSize);
+        TTF_Font* face = faces->AtSize(piece.face, pixelSize);
         Surface surface(TTF_RenderUTF8_Blended(face, piece.text.c_str(), {255, 255, 255, 255}));
         if (!surface) continue;  // text with no width renders as nothing
         const int baseline = TTF_FontAscent(face);
@@ -95,6 +117,7 @@ Fonts::Lettering Fonts::Render(const std::string& text, Font font, float pixelSi
         below = std::max(below, surface->h - baseline);
         rendered.emplace_back(std::move(surface), baseline);
     }
+    Return(std::move(faces));
 
     const Surface line(SDL_CreateRGBSurfaceWithFormat(0, width, above + below, 32, SDL_PIXELFORMAT_ARGB8888));
     if (rendered.empty() || !line) return {Pixels(1, 1), 0};

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +21,9 @@ public:
 
     explicit Fonts(const std::filesystem::path& folder);
 
-    // At size 1.
+    // At size 1. From one thread at a time.
     float Width(std::string_view text, Font font) const;
+    // From any thread. A face cannot render on two threads at once, so each rendering borrows faces of its own.
     Lettering Render(const std::string& text, Font font, float pixelSize);
 
 private:
@@ -29,19 +32,32 @@ private:
         Library(const Library&) = delete;
         ~Library();
     };
-    // Measuring has a size of its own, so that lines break alike in every window.
-    struct Face {
-        explicit Face(const std::filesystem::path& file);
-        TTF_Font* AtSize(float pixelSize);
+    using OwnedFont = Owned<TTF_Font, TTF_CloseFont>;
+    // A font's file, read once, and opened as often as it is used at once.
+    struct File {
+        explicit File(const std::filesystem::path& file);
+        OwnedFont Open(int hinting) const;
 
+        std::filesystem::path path;
         Owned<void, SDL_free> bytes;
-        Owned<TTF_Font, TTF_CloseFont> measuring;
-        Owned<TTF_Font, TTF_CloseFont> rendering;
-        int points = 0;  // of `rendering`
+        std::size_t size = 0;
     };
+    // A face of every file for rendering, at one size.
+    struct Rendering {
+        TTF_Font* AtSize(std::size_t face, float pixelSize);
+
+        std::vector<OwnedFont> faces;
+        std::vector<int> points;
+    };
+    std::unique_ptr<Rendering> Borrow();
+    void Return(std::unique_ptr<Rendering> rendering);
 
     Library library_;
-    std::vector<Face> faces_;
+    std::vector<File> files_;
+    // Measuring has a size of its own, so that lines break alike in every window.
+    std::vector<OwnedFont> measuring_;
+    std::mutex mutex_;  // over `idle_`, and over opening and closing faces, which share the library
+    std::vector<std::unique_ptr<Rendering>> idle_;
 };
 
 }  // namespace ninefold

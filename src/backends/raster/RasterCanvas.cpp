@@ -159,14 +159,11 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
     for (std::size_t index = 0; index < frame_.size(); ++index) {
         rects[index] = damage_.ToDraw(index, marks[index].bounds);
         const Shape& shape = frame_[index].shape;
-        if (!rects[index].empty() && std::holds_alternative<shape::Picture>(shape) && !stamps_.Has(shape)) {
-            missing.push_back(&shape);
-        }
+        if (!rects[index].empty() && IsStamped(shape) && !stamps_.Has(shape)) missing.push_back(&shape);
     }
     // Pictures that are not ready when the patience has run out wait, but one is always loaded, so that even the
-    // slowest machine gets them all. The rest of the stamps are made here, in order, so that drawing them can be
-    // shared out.
-    if (!missing.empty()) stamps_.MakePictures(missing, Helpers(), deadline);
+    // slowest machine gets them all. The other stamps are all made, on all the threads, before any is drawn.
+    if (!missing.empty()) stamps_.MakeMissing(missing, Helpers(), deadline);
     std::vector<Job> jobs;
     const Rect picture{0, 0, static_cast<float>(pixels_.Width()), static_cast<float>(pixels_.Height())};
     for (std::size_t index = 0; index < frame_.size(); ++index) {

@@ -1,5 +1,7 @@
 #include "backends/raster/Stamps.h"
 
+#include <unordered_set>
+
 #include "backends/raster/Outlines.h"
 #include "platform/Hasher.h"
 
@@ -85,8 +87,8 @@ const Stamp& Stamps::Keep(std::uint64_t key, Stamp stamp) {
     return entries_.front().second;
 }
 
-template <class Traced>
-Stamp Stamps::Make(const Traced& shape) {
+template <class Drawn>
+Stamp Stamps::Make(const Drawn& shape) const {
     const Rect extent = Extent(shape);
     Stamp stamp{Pixels(ToPixels(extent.w), ToPixels(extent.h)), extent.Corner() * scale_};
     const Pen pen = stamp.pixels.NewPen();
@@ -156,26 +158,48 @@ Stamp Stamps::Make(const shape::Picture& picture) {
     return Settle(order);
 }
 
-void Stamps::MakePictures(const std::vector<const Shape*>& pictures, Workers& workers,
-                          std::chrono::steady_clock::time_point deadline) {
+void Stamps::MakeMissing(const std::vector<const Shape*>& shapes, Workers& workers,
+                         std::chrono::steady_clock::time_point deadline) {
+    std::vector<Traced> traced;
     std::vector<Order> small;
     std::vector<Order> large;
-    for (const Shape* picture : pictures) {
-        const std::uint64_t key = KeyOf(*picture);
-        const auto same = [&](const Order& order) { return order.key == key; };
-        if (index_.contains(key) || std::ranges::any_of(small, same) || std::ranges::any_of(large, same)) continue;
-        Order order = Plan(std::get<shape::Picture>(*picture));
+    std::unordered_set<std::uint64_t> planned;
+    for (const Shape* shape : shapes) {
+        const std::uint64_t key = KeyOf(*shape);
+        if (index_.contains(key) || !planned.insert(key).second) continue;
+        const auto* picture = std::get_if<shape::Picture>(shape);
+        if (!picture) {
+            traced.push_back({shape, key});
+            continue;
+        }
+        Order order = Plan(*picture);
         const bool isLarge =
             static_cast<std::size_t>(order.width) * static_cast<std::size_t>(order.height) > kLargestKeptSource;
         (isLarge ? large : small).push_back(std::move(order));
     }
     // Scenery is loaded one picture at a time, or several would be in memory at once, twice over.
+    const std::size_t shared = traced.size() + small.size();
     std::vector<char> begun(small.size() + large.size());
-    workers.Share(static_cast<int>(small.size()), [&](int index) {
-        if (index > 0 && std::chrono::steady_clock::now() >= deadline) return;
-        begun[static_cast<std::size_t>(index)] = true;
-        Fill(small[static_cast<std::size_t>(index)]);
+    workers.Share(static_cast<int>(shared), [&](int piece) {
+        const auto index = static_cast<std::size_t>(piece);
+        if (index < traced.size()) {
+            Traced& one = traced[index];
+            try {
+                one.stamp = std::visit([&](const auto& drawn) { return Make(drawn); }, *one.shape);
+            } catch (...) {
+                one.failure = std::current_exception();
+            }
+            return;
+        }
+        const std::size_t picture = index - traced.size();
+        if (picture > 0 && std::chrono::steady_clock::now() >= deadline) return;
+        begun[picture] = true;
+        Fill(small[picture]);
     });
+    for (Traced& one : traced) {
+        if (one.failure) std::rethrow_exception(one.failure);
+        Keep(one.key, *std::move(one.stamp));
+    }
     for (std::size_t index = 0; index < large.size(); ++index) {
         if (small.size() + index > 0 && std::chrono::steady_clock::now() >= deadline) break;
         begun[small.size() + index] = true;
@@ -187,7 +211,7 @@ void Stamps::MakePictures(const std::vector<const Shape*>& pictures, Workers& wo
     }
 }
 
-Stamp Stamps::Make(const shape::Label& label) {
+Stamp Stamps::Make(const shape::Label& label) const {
     const Fonts::Lettering letters = fonts_.Render(label.text, label.font, label.size * scale_);
     const float thickness = label.outline.Visible() ? label.size * scale_ * kOutlineShare : 0;
     const float border = std::ceil(thickness);

@@ -31,10 +31,10 @@ public:
     // Valid until the next Trim().
     const Stamp& For(const Shape& shape);
     bool Has(const Shape& shape) const { return index_.contains(KeyOf(shape)); }
-    // Makes the missing stamps of these pictures at once, on all the workers. None but the first is begun after
-    // `deadline`.
-    void MakePictures(const std::vector<const Shape*>& pictures, Workers& workers,
-                      std::chrono::steady_clock::time_point deadline);
+    // Makes the missing stamps of these shapes at once, on all the workers. No picture but the first is begun after
+    // `deadline`; the rest are always made.
+    void MakeMissing(const std::vector<const Shape*>& shapes, Workers& workers,
+                     std::chrono::steady_clock::time_point deadline);
     void Trim();
 
 private:
@@ -54,13 +54,20 @@ private:
         std::optional<Stamp> stamp;
         std::exception_ptr failure;
     };
+    // Any other stamp in the making.
+    struct Traced {
+        const Shape* shape;
+        std::uint64_t key;
+        std::optional<Stamp> stamp;
+        std::exception_ptr failure;
+    };
 
     const Stamp* Find(std::uint64_t key);
     const Stamp& Keep(std::uint64_t key, Stamp stamp);
-    template <class Traced>
-    Stamp Make(const Traced& shape);
+    template <class Drawn>
+    Stamp Make(const Drawn& shape) const;
     Stamp Make(const shape::Picture& picture);
-    Stamp Make(const shape::Label& label);
+    Stamp Make(const shape::Label& label) const;
     Order Plan(const shape::Picture& picture);
     static void Fill(Order& order);
     Stamp Settle(Order& order);
