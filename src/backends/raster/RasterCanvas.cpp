@@ -196,11 +196,21 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
 }
 
 void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
-    // Likewise at least one.
+    // Likewise at least a few, made on all the threads at once. A picture left for lack of time is the first next time.
+    const auto batch = static_cast<std::size_t>(kBandsPerThread * Helpers().Count());
+    std::vector<const Shape*> shapes;
     for (bool first = true; preloadsDone_ < preloads_.size() && (first || Clock::now() < deadline); first = false) {
-        DrawCommand& command = preloads_[preloadsDone_++];
-        SnapToPixels(command);
-        if (IsStamped(command.shape)) stamps_.For(command.shape);
+        const std::size_t end = std::min(preloads_.size(), preloadsDone_ + batch);
+        shapes.clear();
+        for (std::size_t index = preloadsDone_; index < end; ++index) {
+            SnapToPixels(preloads_[index]);
+            if (IsStamped(preloads_[index].shape)) shapes.push_back(&preloads_[index].shape);
+        }
+        stamps_.MakeMissing(shapes, Helpers(), deadline);
+        const auto made = [&](const DrawCommand& command) {
+            return !IsStamped(command.shape) || stamps_.Has(command.shape);
+        };
+        while (preloadsDone_ < end && made(preloads_[preloadsDone_])) ++preloadsDone_;
     }
     preloadedShare_ = std::min(static_cast<float>(preloadsDone_) / static_cast<float>(preloads_.size()), 1.0f);
 }
