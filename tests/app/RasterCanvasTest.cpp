@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "app/Folders.h"
 #include "gui/Gui.h"
 #include "gui/Rig.h"
@@ -85,6 +87,24 @@ TEST(RasterCanvas, PicturesThatHadToWaitArriveWithoutAnyChangeOfFrame) {
     while (frames < 100 && !hurried.Render(kNoPatience).empty()) ++frames;
     EXPECT_THAT(frames, testing::AllOf(testing::Gt(1), testing::Lt(100)));
     EXPECT_TRUE(std::ranges::equal(hurried.Picture().Data(), patient.Picture().Data(), LooksAlike));
+}
+
+// Decoding a layer of scenery at this size takes far longer than the patience.
+TEST(RasterCanvas, ALargePictureGoesOnLoadingAfterTheFrameThatCouldNotWaitForIt) {
+    RasterCanvas hurried = NewCanvas(1080, 1920);
+    RasterCanvas patient = NewCanvas(1080, 1920);
+    const Bitmap& far = patient.FindDrawing("levels/caves")->parts.front().bitmap;
+    for (RasterCanvas* canvas : {&hurried, &patient})
+        canvas->Show({{.shape = shape::Picture{&far, {1080, 1200}}, .clip = {0, 0, 1080, 1920}}});
+    patient.Render();
+    hurried.Render(std::chrono::milliseconds(3));
+    EXPECT_FALSE(std::ranges::equal(hurried.Picture().Data(), patient.Picture().Data()));
+    for (int frame = 0; frame < 200 && !std::ranges::equal(hurried.Picture().Data(), patient.Picture().Data());
+         ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        hurried.Render(std::chrono::milliseconds(3));
+    }
+    EXPECT_TRUE(std::ranges::equal(hurried.Picture().Data(), patient.Picture().Data()));
 }
 
 TEST(RasterCanvas, FollowsTheWindowsShapeAndLetterboxesBeyondIt) {

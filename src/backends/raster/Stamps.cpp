@@ -59,6 +59,7 @@ Rect ExtentOf(const Shape& shape) {
 }
 
 void Stamps::Reset(float scale, std::size_t budgetBytes) {
+    loading_.reset();
     scale_ = scale;
     budget_ = 0;
     Trim();
@@ -166,7 +167,7 @@ void Stamps::MakeMissing(const std::vector<const Shape*>& shapes, Workers& worke
     std::unordered_set<std::uint64_t> planned;
     for (const Shape* shape : shapes) {
         const std::uint64_t key = KeyOf(*shape);
-        if (index_.contains(key) || !planned.insert(key).second) continue;
+        if (index_.contains(key) || !planned.insert(key).second || (loading_ && loading_->order.key == key)) continue;
         const auto* picture = std::get_if<shape::Picture>(shape);
         if (!picture) {
             traced.push_back({shape, key});
@@ -177,9 +178,8 @@ void Stamps::MakeMissing(const std::vector<const Shape*>& shapes, Workers& worke
             static_cast<std::size_t>(order.width) * static_cast<std::size_t>(order.height) > kLargestKeptSource;
         (isLarge ? large : small).push_back(std::move(order));
     }
-    // Scenery is loaded one picture at a time, or several would be in memory at once, twice over.
     const std::size_t shared = traced.size() + small.size();
-    std::vector<char> begun(small.size() + large.size());
+    std::vector<char> begun(small.size());
     workers.Share(static_cast<int>(shared), [&](int piece) {
         const auto index = static_cast<std::size_t>(piece);
         if (index < traced.size()) {
@@ -200,15 +200,42 @@ void Stamps::MakeMissing(const std::vector<const Shape*>& shapes, Workers& worke
         if (one.failure) std::rethrow_exception(one.failure);
         Keep(one.key, *std::move(one.stamp));
     }
-    for (std::size_t index = 0; index < large.size(); ++index) {
-        if (small.size() + index > 0 && std::chrono::steady_clock::now() >= deadline) break;
-        begun[small.size() + index] = true;
-        Fill(large[index]);
-        Keep(large[index].key, Settle(large[index]));
-    }
     for (std::size_t index = 0; index < small.size(); ++index) {
         if (begun[index] && !index_.contains(small[index].key)) Keep(small[index].key, Settle(small[index]));
     }
+    MakeLarge(large, !small.empty(), deadline);
+}
+
+// Scenery is loaded one picture at a time, or several would be in memory at once, twice over. A picture that the
+// frame could not wait for goes on loading, and is kept by a later frame.
+void Stamps::MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::steady_clock::time_point deadline) {
+    const bool late = std::chrono::steady_clock::now() >= deadline;
+    const auto timeLeft = [&] { return !madeOne || std::chrono::steady_clock::now() < deadline; };
+    for (std::size_t next = 0;;) {
+        if (!loading_) {
+            // Resizing a source that is kept is quick.
+            for (; next < large.size() && large[next].kept && timeLeft(); ++next, madeOne = true) {
+                Fill(large[next]);
+                Keep(large[next].key, Settle(large[next]));
+            }
+            if (next == large.size() || !timeLeft()) return;
+            Begin(std::move(large[next++]));
+        }
+        if (madeOne || !late) {
+            if (loading_->done.wait_until(deadline) == std::future_status::timeout) return;
+        } else {
+            loading_->done.wait();
+        }
+        const std::unique_ptr<Loading> loaded = std::move(loading_);
+        if (!index_.contains(loaded->order.key)) Keep(loaded->order.key, Settle(loaded->order));
+        madeOne = true;
+    }
+}
+
+void Stamps::Begin(Order order) {
+    loading_ = std::make_unique<Loading>(Loading{*order.picture, std::move(order), {}});
+    loading_->order.picture = &loading_->picture;
+    loading_->done = std::async(std::launch::async, [loading = loading_.get()] { Fill(loading->order); });
 }
 
 Stamp Stamps::Make(const shape::Label& label) const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <future>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -31,8 +32,9 @@ public:
     // Valid until the next Trim().
     const Stamp& For(const Shape& shape);
     bool Has(const Shape& shape) const { return index_.contains(KeyOf(shape)); }
-    // Makes the missing stamps of these shapes at once, on all the workers. No picture but the first is begun after
-    // `deadline`; the rest are always made.
+    // Makes the missing stamps of these shapes at once, on all the workers. Large pictures are made one at a time on a
+    // thread of their own, and waited for until `deadline` at most, unless the deadline passed before any picture was
+    // made. No other picture but the first is begun after the deadline; the rest are always made.
     void MakeMissing(const std::vector<const Shape*>& shapes, Workers& workers,
                      std::chrono::steady_clock::time_point deadline);
     void Trim();
@@ -62,6 +64,13 @@ private:
         std::exception_ptr failure;
     };
 
+    // A large picture being made on a thread of its own.
+    struct Loading {
+        shape::Picture picture;
+        Order order;
+        std::future<void> done;
+    };
+
     const Stamp* Find(std::uint64_t key);
     const Stamp& Keep(std::uint64_t key, Stamp stamp);
     template <class Drawn>
@@ -71,6 +80,8 @@ private:
     Order Plan(const shape::Picture& picture);
     static void Fill(Order& order);
     Stamp Settle(Order& order);
+    void Begin(Order order);
+    void MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::steady_clock::time_point deadline);
     int ToPixels(float units) const { return static_cast<int>(std::lround(units * scale_)); }
 
     Fonts& fonts_;
@@ -79,6 +90,7 @@ private:
     std::size_t bytes_ = 0;
     Entries entries_;  // most recently used first
     std::unordered_map<std::uint64_t, Entries::iterator> index_;
+    std::unique_ptr<Loading> loading_;  // last, so that it is finished before the rest is gone
 };
 
 }  // namespace ninefold
