@@ -207,12 +207,14 @@ void Stamps::MakeMissing(const std::vector<const Shape*>& shapes, Workers& worke
 }
 
 // Scenery is loaded one picture at a time, or several would be in memory at once, twice over. A picture that the
-// frame could not wait for goes on loading, and is kept by a later frame.
+// frame could not wait for goes on loading, and is kept by a later frame. When the deadline has passed before any
+// picture was made, the first one begun here is waited for to its end, so that a frame with no patience gets one.
 void Stamps::MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::steady_clock::time_point deadline) {
     const bool late = std::chrono::steady_clock::now() >= deadline;
     const auto timeLeft = [&] { return !madeOne || std::chrono::steady_clock::now() < deadline; };
     for (std::size_t next = 0;;) {
-        if (!loading_) {
+        const bool fresh = !loading_;
+        if (fresh) {
             // Resizing a source that is kept is quick.
             for (; next < large.size() && large[next].kept && timeLeft(); ++next, madeOne = true) {
                 Fill(large[next]);
@@ -221,7 +223,7 @@ void Stamps::MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::ste
             if (next == large.size() || !timeLeft()) return;
             Begin(std::move(large[next++]));
         }
-        if (madeOne || !late) {
+        if (madeOne || !late || !fresh) {
             if (loading_->done.wait_until(deadline) == std::future_status::timeout) return;
         } else {
             loading_->done.wait();

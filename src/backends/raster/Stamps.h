@@ -34,7 +34,7 @@ public:
     bool Has(const Shape& shape) const { return index_.contains(KeyOf(shape)); }
     // Makes the missing stamps of these shapes at once, on all the workers. Large pictures are made one at a time on a
     // thread of their own, and waited for until `deadline` at most, unless the deadline passed before any picture was
-    // made. No other picture but the first is begun after the deadline; the rest are always made.
+    // begun. No picture but the first is begun after the deadline; the other stamps are always made.
     void MakeMissing(const std::vector<const Shape*>& shapes, Workers& workers,
                      std::chrono::steady_clock::time_point deadline);
     void Trim();
