@@ -79,6 +79,11 @@ RasterCanvas::RasterCanvas(const std::filesystem::path& assets, int width, int h
     Resize(width, height);
 }
 
+// A picture still loading needs the formats held.
+RasterCanvas::~RasterCanvas() {
+    stamps_.Reset(scale_, 0);
+}
+
 const Drawing* RasterCanvas::FindDrawing(std::string_view sprite) const {
     const auto found = drawings_.find(sprite);
     return found == drawings_.end() ? nullptr : &found->second;

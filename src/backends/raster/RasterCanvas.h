@@ -25,6 +25,7 @@ public:
 
     // Throws std::runtime_error when an asset is missing.
     RasterCanvas(const std::filesystem::path& assets, int width, int height);
+    ~RasterCanvas() override;
 
     Vec2 Size() const override { return size_; }
     const Drawing* FindDrawing(std::string_view sprite) const override;
