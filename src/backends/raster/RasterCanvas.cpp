@@ -145,6 +145,7 @@ Damage::Mark RasterCanvas::MarkOf(const DrawCommand& command) const {
 
 std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> patience) {
     const Clock::time_point deadline = patience ? Clock::now() + *patience : Clock::time_point::max();
+    const bool waitForOne = patience && *patience <= std::chrono::milliseconds::zero();
     std::vector<Damage::Mark> marks;
     marks.reserve(frame_.size());
     for (DrawCommand& command : frame_) {
@@ -166,9 +167,10 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
         const Shape& shape = frame_[index].shape;
         if (!rects[index].empty() && IsStamped(shape) && !stamps_.Has(shape)) missing.push_back(&shape);
     }
-    // Pictures that are not ready when the patience has run out wait, but one is always loaded, so that even the
-    // slowest machine gets them all. The other stamps are all made, on all the threads, before any is drawn.
-    if (!missing.empty()) stamps_.MakeMissing(missing, Helpers(), deadline);
+    // Pictures that are not ready when the patience has run out wait, while scenery goes on loading; but one small
+    // picture is always loaded, and with no patience at all, one of any size, so that even the slowest machine gets
+    // them all. The other stamps are all made, on all the threads, before any is drawn.
+    if (!missing.empty()) stamps_.MakeMissing(missing, Helpers(), deadline, waitForOne);
     std::vector<Job> jobs;
     const Rect picture{0, 0, static_cast<float>(pixels_.Width()), static_cast<float>(pixels_.Height())};
     for (std::size_t index = 0; index < frame_.size(); ++index) {
@@ -195,12 +197,12 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
         turned_.Fill(unfilled * kFilteringCost < 2 * kLeastBandCost ? nullptr : &Helpers());
     }
     DrawJobs(jobs);
-    if (!preloads_.empty()) PreloadUntil(deadline);
+    if (!preloads_.empty()) PreloadUntil(deadline, waitForOne);
     stamps_.Trim();
     return damage_.Changed();
 }
 
-void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
+void RasterCanvas::PreloadUntil(Clock::time_point deadline, bool waitForOne) {
     // Likewise at least a few, made on all the threads at once. A picture left for lack of time is the first next time.
     const auto batch = static_cast<std::size_t>(kBandsPerThread * Helpers().Count());
     std::vector<const Shape*> shapes;
@@ -211,7 +213,7 @@ void RasterCanvas::PreloadUntil(Clock::time_point deadline) {
             SnapToPixels(preloads_[index]);
             if (IsStamped(preloads_[index].shape)) shapes.push_back(&preloads_[index].shape);
         }
-        stamps_.MakeMissing(shapes, Helpers(), deadline);
+        stamps_.MakeMissing(shapes, Helpers(), deadline, waitForOne);
         const auto made = [&](const DrawCommand& command) {
             return !IsStamped(command.shape) || stamps_.Has(command.shape);
         };

@@ -57,7 +57,7 @@ public:
 
 private:
     Damage::Mark MarkOf(const DrawCommand& command) const;
-    void PreloadUntil(std::chrono::steady_clock::time_point deadline);
+    void PreloadUntil(std::chrono::steady_clock::time_point deadline, bool waitForOne);
 
     // A shape to draw, where its tiles changed.
     struct Job {

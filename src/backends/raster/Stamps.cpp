@@ -160,7 +160,7 @@ Stamp Stamps::Make(const shape::Picture& picture) {
 }
 
 void Stamps::MakeMissing(const std::vector<const Shape*>& shapes, Workers& workers,
-                         std::chrono::steady_clock::time_point deadline) {
+                         std::chrono::steady_clock::time_point deadline, bool waitForOne) {
     std::vector<Traced> traced;
     std::vector<Order> small;
     std::vector<Order> large;
@@ -203,14 +203,13 @@ void Stamps::MakeMissing(const std::vector<const Shape*>& shapes, Workers& worke
     for (std::size_t index = 0; index < small.size(); ++index) {
         if (begun[index] && !index_.contains(small[index].key)) Keep(small[index].key, Settle(small[index]));
     }
-    MakeLarge(large, !small.empty(), deadline);
+    MakeLarge(large, !small.empty(), deadline, waitForOne);
 }
 
 // Scenery is loaded one picture at a time, or several would be in memory at once, twice over. A picture that the
-// frame could not wait for goes on loading, and is kept by a later frame. When the deadline has passed before any
-// picture was made, the first one begun here is waited for to its end, so that a frame with no patience gets one.
-void Stamps::MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::steady_clock::time_point deadline) {
-    const bool late = std::chrono::steady_clock::now() >= deadline;
+// frame could not wait for goes on loading, and is kept by a later frame.
+void Stamps::MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::steady_clock::time_point deadline,
+                       bool waitForOne) {
     const auto timeLeft = [&] { return !madeOne || std::chrono::steady_clock::now() < deadline; };
     for (std::size_t next = 0;;) {
         const bool fresh = !loading_;
@@ -223,7 +222,7 @@ void Stamps::MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::ste
             if (next == large.size() || !timeLeft()) return;
             Begin(std::move(large[next++]));
         }
-        if (madeOne || !late || !fresh) {
+        if (madeOne || !waitForOne || !fresh) {
             if (loading_->done.wait_until(deadline) == std::future_status::timeout) return;
         } else {
             loading_->done.wait();

@@ -33,10 +33,11 @@ public:
     const Stamp& For(const Shape& shape);
     bool Has(const Shape& shape) const { return index_.contains(KeyOf(shape)); }
     // Makes the missing stamps of these shapes at once, on all the workers. Large pictures are made one at a time on a
-    // thread of their own, and waited for until `deadline` at most, unless the deadline passed before any picture was
-    // begun. No picture but the first is begun after the deadline; the other stamps are always made.
+    // thread of their own, and waited for until `deadline` at most; but with `waitForOne`, when no other picture was
+    // made, the first is waited for to its end. No picture but the first is begun after the deadline; the other
+    // stamps are always made.
     void MakeMissing(const std::vector<const Shape*>& shapes, Workers& workers,
-                     std::chrono::steady_clock::time_point deadline);
+                     std::chrono::steady_clock::time_point deadline, bool waitForOne);
     void Trim();
 
 private:
@@ -81,7 +82,8 @@ private:
     static void Fill(Order& order);
     Stamp Settle(Order& order);
     void Begin(Order order);
-    void MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::steady_clock::time_point deadline);
+    void MakeLarge(std::vector<Order>& large, bool madeOne, std::chrono::steady_clock::time_point deadline,
+                   bool waitForOne);
     int ToPixels(float units) const { return static_cast<int>(std::lround(units * scale_)); }
 
     Fonts& fonts_;
