@@ -32,6 +32,7 @@ TEST(Fonts, TextRenderedOnSeveralThreadsAtOnceIsTheSameAsOnOne) {
     for (const Text& text : texts) expected.push_back(alone.Render(text.text, text.font, text.pixelSize));
 
     Fonts shared(dir);
+    const HeldFormats formats;  // as the canvas holds them before its threads start
     constexpr int kThreads = 8;
     constexpr int kRounds = 20;
     std::barrier start(kThreads);
