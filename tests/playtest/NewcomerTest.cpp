@@ -21,6 +21,11 @@ struct FreshRun {
         hero.SetCurrentHealth(static_cast<int>(fraction * static_cast<float>(hero.MaxHealth())));
     }
 
+    static ItemPtr Make(std::string_view name) {
+        const auto& bases = ShippedCatalogue().itemBases;
+        return std::make_shared<Item>(Item::Equipable(*std::ranges::find(bases, name, &ItemBase::Name)));
+    }
+
     MemoryFiles files;
     MainGameController game{ShippedCatalogue(), files};
     std::unique_ptr<RunScene> scene;
@@ -61,6 +66,20 @@ TEST(Newcomer, TakesTheNearestRoomButLeavesElitesToTheHaleAndTheBossToTheEnd) {
         ASSERT_TRUE(run.scene->map.CurrentRoom());
         EXPECT_EQ(run.scene->map.CurrentRoom()->Position, chosen) << health << ' ' << farRoomCleared;
     }
+}
+
+// Arrows show their damage, and a shield's armour is no reason to give them up.
+TEST(Newcomer, PutsOnBetterArrowsAndLeavesAShieldInTheBag) {
+    FreshRun run;
+    run.scene->hero.worn[EquipmentSlots::Offhand] = FreshRun::Make("Goose Quills");
+    run.scene->inventory.AddItemToInventory(FreshRun::Make("Herald's Shield"));
+    run.scene->inventory.AddItemToInventory(FreshRun::Make("Marsh Darts"));
+    ASSERT_TRUE(run.bot.Act(*run.scene));  // opens the item
+    ASSERT_TRUE(run.bot.Act(*run.scene));  // and equips it
+    run.scene->clock.RunUntilIdle();
+    EXPECT_EQ(run.scene->hero.worn[EquipmentSlots::Offhand]->name, "Marsh Darts");
+    run.bot.Act(*run.scene);  // and looks no further at the bag
+    EXPECT_FALSE(run.scene->panels.IsOpen(RunPanels::Item));
 }
 
 // Only the first boss fight of a run counts, and only the runs that reach one.

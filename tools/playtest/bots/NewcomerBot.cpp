@@ -10,23 +10,29 @@ namespace {
 constexpr float kDrinksBelow = 0.4f;
 constexpr float kDaresEliteAbove = 0.6f;
 
-// The number in large print on the item panel: damage for weapons, armour for armour and shields. Jewellery shows
-// neither, so its tier stands in.
-float MainStat(const Item& item) {
-    if (item.Type == ItemType::MainHand) return static_cast<float>(item.baseDamageMin + item.baseDamageMax) / 2;
-    if (item.Type == ItemType::Ring || item.Type == ItemType::Necklace) return static_cast<float>(item.Tier);
-    return static_cast<float>(item.baseArmor);
+// The number in large print on the item panel, upgrades and curses counted: damage for weapons and arrows, armour
+// for armour and shields. Jewellery and wands show neither, so their tier stands in.
+float MainStat(const Item& item, int curses) {
+    if (item.Type == ItemType::MainHand)
+        return static_cast<float>(item.BaseDamageMin(curses) + item.BaseDamageMax(curses)) / 2;
+    if (item.Type == ItemType::Armor || (item.Type == ItemType::Offhand && item.BaseArmor() > 0))
+        return static_cast<float>(item.BaseArmor());
+    if (item.Type == ItemType::Offhand && item.BaseDamageMin(curses) > 0)
+        return static_cast<float>(item.BaseDamageMin(curses));
+    return static_cast<float>(item.Tier);
 }
 
-// A weapon of another kind would leave the talents learnt for this one without use, and the item panel says that
-// cursed gear will not come off.
-bool IsBetter(const Item& item, const Equipment& worn) {
+// A weapon of another kind would leave the talents learnt for this one without use, and an off-hand of another kind
+// shows another number. The item panel says that cursed gear will not come off.
+bool IsBetter(const Item& item, const HeroState& hero) {
     if (item.IsConsumable()) return false;
-    const ItemPtr& current = worn[SlotOf(item)];
+    const ItemPtr& current = hero.worn[SlotOf(item)];
     if (!current) return true;
     if (current->SpecialType == SpecialItemTypes::Cursed) return false;
     if (item.Type == ItemType::MainHand && item.WeapType != current->WeapType) return false;
-    return MainStat(item) > MainStat(*current);
+    if (item.Type == ItemType::Offhand && item.OffhandType != current->OffhandType) return false;
+    const int curses = hero.effects.GetNumberOfactiveCurses();
+    return MainStat(item, curses) > MainStat(*current, curses);
 }
 
 bool StaysOpen(RoomTypes type) {
@@ -71,7 +77,7 @@ bool NewcomerBot::Fight(RunScene& scene) const {
 bool NewcomerBot::PutOnBetterGear(RunScene& scene) {
     const InventorySlots& slots = scene.inventory.Slots();
     for (int slot = 0; slot < kInventorySlots; ++slot) {
-        if (!slots[slot] || !IsBetter(*slots[slot], scene.hero.worn)) continue;
+        if (!slots[slot] || !IsBetter(*slots[slot], scene.hero)) continue;
         itemButton_ = &ItemPanel::UseButtonClicked;
         scene.itemPanel.SlotClicked(slot);
         return true;
