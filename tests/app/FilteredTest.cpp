@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ninefold {
 namespace {
 
@@ -81,6 +83,35 @@ TEST(PaintFiltered, PaintsWhatCairoPaints) {
         // Cairo's own quicker way with a picture that is only stretched rounds a little differently.
         EXPECT_LE(worst, 3) << what;
         EXPECT_GT(changed, 300) << what;
+    }
+}
+
+// Pixels are painted several at a time where the source allows; a column at a time they are painted one by one, which
+// must come to the same, to the bit, at the source's edges and in its see-through parts alike.
+TEST(PaintFiltered, PaintsTheSameOneByOneAsSeveralAtOnce) {
+    const Pixels seeThrough = Source();
+    Pixels opaque(seeThrough.Width(), seeThrough.Height(), true);
+    std::copy(seeThrough.Data().begin(), seeThrough.Data().end(), opaque.Data().begin());
+    opaque.MarkDirty();
+    // Steps that fixed point holds exactly, so that each column starts where the whole row would have it.
+    const Transform maps[] = {
+        Transform::Move({4.25f, 7.5f}) * Transform::Scale({2, 4}),
+        Transform::Move({100.75f, 3}) * Transform::Scale({-4, 1.25f}),
+        Transform::Move({20, 90}) * Transform::Scale({0.5f, -2}),
+    };
+    const Rect clip{3, 2, 110, 95};
+    for (const Pixels* source : {&seeThrough, static_cast<const Pixels*>(&opaque)}) {
+        for (const Transform& map : maps) {
+            for (const auto& [alpha, additive] : {std::pair{1.0f, false}, {0.6f, false}, {0.8f, true}}) {
+                const Pixels atOnce = Background();
+                const Pixels oneByOne = Background();
+                PaintFiltered(atOnce, clip, *source, map, alpha, additive);
+                for (float x = clip.x; x < clip.Right(); ++x)
+                    PaintFiltered(oneByOne, {x, clip.y, 1, clip.h}, *source, map, alpha, additive);
+                EXPECT_TRUE(std::ranges::equal(atOnce.Data(), oneByOne.Data()))
+                    << (source == &opaque ? "opaque" : "see-through") << ", " << alpha << (additive ? ", added" : "");
+            }
+        }
     }
 }
 

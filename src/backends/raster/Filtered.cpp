@@ -41,10 +41,10 @@ std::uint32_t Interpolate(std::uint64_t tl, std::uint64_t tr, std::uint64_t bl, 
     return static_cast<std::uint32_t>(result >> 16);
 }
 
-// The same from two pairs of neighbours, side by side in memory, with the left one in the low half.
-std::uint32_t InterpolatePairs(std::uint64_t top, std::uint64_t bottom, int distx, int disty) {
 #if defined(__SSE2__)
-    // Down, then across: the weights multiply to the same sums, which are exact in 32 bits.
+// The four channels of one pixel from two pairs of neighbours, side by side in memory with the left one in the low
+// half, as 32-bit lanes: down, then across. The weights multiply to the same sums, which are exact in 32 bits.
+__m128i PairChannels(std::uint64_t top, std::uint64_t bottom, int distx, int disty) {
     constexpr int kWhole = 1 << kWeightBits;
     const __m128i zero = _mm_setzero_si128();
     const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
@@ -53,8 +53,31 @@ std::uint32_t InterpolatePairs(std::uint64_t top, std::uint64_t bottom, int dist
                                        _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(disty))));
     const __m128i sides = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
     const __m128i across = _mm_madd_epi16(sides, _mm_set1_epi32(distx << 16 | (kWhole - distx)));
-    const __m128i channels = _mm_srli_epi32(across, 2 * kWeightBits);
-    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(channels, channels), zero);
+    return _mm_srli_epi32(across, 2 * kWeightBits);
+}
+
+// Times a factor / 255 in each 16-bit lane, rounded, as cairo does.
+__m128i TimesLanes(__m128i channels, __m128i factors) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+// Two pixels' `paint`, in 16-bit lanes, faded, and over or added to `below`'s.
+__m128i CombineLanes(__m128i below, __m128i paint, __m128i fade, bool faded, bool additive) {
+    if (faded) paint = TimesLanes(paint, fade);
+    if (!additive) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(paint, 0xff), 0xff);
+        below = TimesLanes(below, _mm_sub_epi16(_mm_set1_epi16(0xff), alpha));
+    }
+    return _mm_add_epi16(paint, below);
+}
+#endif
+
+// The same packed into a pixel.
+std::uint32_t InterpolatePairs(std::uint64_t top, std::uint64_t bottom, int distx, int disty) {
+#if defined(__SSE2__)
+    const __m128i channels = PairChannels(top, bottom, distx, disty);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(channels, channels), _mm_setzero_si128());
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
 #else
     constexpr std::uint64_t kLow = 0xffffffff;
@@ -85,20 +108,10 @@ std::uint32_t InterpolatePairs(std::uint64_t top, std::uint64_t bottom, int dist
 std::uint32_t Combine(std::uint32_t below, std::uint32_t paint, std::uint32_t fade, bool additive) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    // Times a factor / 255, rounded, as cairo does.
-    const auto times = [&](__m128i channels, __m128i factors) {
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), half);
-        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
-    };
-    __m128i top = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(paint)), zero);
-    if (fade < 0xff) top = times(top, _mm_set1_epi16(static_cast<short>(fade)));
-    __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(below)), zero);
-    if (!additive) {
-        const __m128i alpha = _mm_shufflelo_epi16(top, 0xff);
-        bottom = times(bottom, _mm_sub_epi16(_mm_set1_epi16(0xff), alpha));
-    }
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(top, bottom), zero)));
+    const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(paint)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(below)), zero);
+    const __m128i sum = CombineLanes(bottom, top, _mm_set1_epi16(static_cast<short>(fade)), fade < 0xff, additive);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
 #else
     if (fade < 0xff) paint = Times(paint, fade);
     return additive ? Plus(below, paint) : Plus(paint, Times(below, 0xff - (paint >> 24)));
@@ -156,6 +169,47 @@ void PaintFiltered(const Pixels& target, const Rect& clip, const Pixels& source,
     const std::int64_t stepU = ToFixed(ux);
     const std::int64_t stepV = ToFixed(vx);
 
+    // One pixel, from anywhere in or around the source.
+    const auto paintOne = [&](std::uint32_t* out, int x, std::int64_t u, std::int64_t v) {
+        const int sx = static_cast<int>(u >> kFractionBits);
+        const int sy = static_cast<int>(v >> kFractionBits);
+        const int distx = static_cast<int>(u >> (kFractionBits - kWeightBits)) & ((1 << kWeightBits) - 1);
+        const int disty = static_cast<int>(v >> (kFractionBits - kWeightBits)) & ((1 << kWeightBits) - 1);
+        std::uint32_t paint = 0;
+        if (static_cast<unsigned>(sx) < static_cast<unsigned>(width - 1) &&
+            static_cast<unsigned>(sy) < static_cast<unsigned>(height - 1)) {
+            std::uint64_t top = 0;
+            std::uint64_t bottom = 0;
+            std::memcpy(&top, pixels + sy * width + sx, sizeof top);
+            std::memcpy(&bottom, pixels + (sy + 1) * width + sx, sizeof bottom);
+            if ((top | bottom | fill) == 0) return;
+            paint = InterpolatePairs(top | pairFill, bottom | pairFill, distx, disty);
+        } else {
+            const std::uint64_t tl = at(sx, sy);
+            const std::uint64_t tr = at(sx + 1, sy);
+            const std::uint64_t bl = at(sx, sy + 1);
+            const std::uint64_t br = at(sx + 1, sy + 1);
+            if ((tl | tr | bl | br) == 0) return;
+            paint = Interpolate(tl, tr, bl, br, distx, disty);
+        }
+        out[x] = Combine(out[x], paint, fade, additive);
+    };
+
+#if defined(__SSE2__)
+    // Positions in 32-bit lanes, for sources and steps small enough that they cannot overflow there, which rows take
+    // as 16-bit numbers times the width.
+    const bool batched =
+        width < (1 << 14) && height < (1 << 14) && std::abs(stepU) < (kOne << 7) && std::abs(stepV) < (kOne << 7);
+    constexpr int kWeightShift = kFractionBits - kWeightBits;
+    const __m128i none = _mm_set1_epi32(-1);
+    const __m128i lastX = _mm_set1_epi32(width - 1);
+    const __m128i lastY = _mm_set1_epi32(height - 1);
+    const __m128i widths = _mm_set1_epi32(width);
+    const __m128i mask = _mm_set1_epi32((1 << kWeightBits) - 1);
+    const __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
+    const bool faded = fade < 0xff;
+#endif
+
     std::uint32_t* const rows = target.Data().data();
     const int stride = target.Width();
     const int left = static_cast<int>(clip.x);
@@ -170,30 +224,57 @@ void PaintFiltered(const Pixels& target, const Rect& clip, const Pixels& source,
         std::int64_t u = ToFixed(rowU + ux * (first + 0.5));
         std::int64_t v = ToFixed(rowV + vx * (first + 0.5));
         std::uint32_t* out = rows + y * stride;
-        for (int x = first; x <= last; ++x, u += stepU, v += stepV) {
-            const int sx = static_cast<int>(u >> kFractionBits);
-            const int sy = static_cast<int>(v >> kFractionBits);
-            const int distx = static_cast<int>(u >> (kFractionBits - kWeightBits)) & ((1 << kWeightBits) - 1);
-            const int disty = static_cast<int>(v >> (kFractionBits - kWeightBits)) & ((1 << kWeightBits) - 1);
-            std::uint32_t paint = 0;
-            if (static_cast<unsigned>(sx) < static_cast<unsigned>(width - 1) &&
-                static_cast<unsigned>(sy) < static_cast<unsigned>(height - 1)) {
-                std::uint64_t top = 0;
-                std::uint64_t bottom = 0;
-                std::memcpy(&top, pixels + sy * width + sx, sizeof top);
-                std::memcpy(&bottom, pixels + (sy + 1) * width + sx, sizeof bottom);
-                if ((top | bottom | fill) == 0) continue;
-                paint = InterpolatePairs(top | pairFill, bottom | pairFill, distx, disty);
-            } else {
-                const std::uint64_t tl = at(sx, sy);
-                const std::uint64_t tr = at(sx + 1, sy);
-                const std::uint64_t bl = at(sx, sy + 1);
-                const std::uint64_t br = at(sx + 1, sy + 1);
-                if ((tl | tr | bl | br) == 0) continue;
-                paint = Interpolate(tl, tr, bl, br, distx, disty);
+        int x = first;
+#if defined(__SSE2__)
+        // Four at a time while all four pairs of rows lie inside the source, as most do.
+        if (batched) {
+            const auto steps = [](std::int64_t start, std::int64_t step) {
+                const auto lane = [&](int i) { return static_cast<int>(start + i * step); };
+                return _mm_setr_epi32(lane(0), lane(1), lane(2), lane(3));
+            };
+            __m128i us = steps(u, stepU);
+            __m128i vs = steps(v, stepV);
+            const __m128i fourU = _mm_set1_epi32(static_cast<int>(4 * stepU));
+            const __m128i fourV = _mm_set1_epi32(static_cast<int>(4 * stepV));
+            for (; x + 3 <= last;
+                 x += 4, u += 4 * stepU, v += 4 * stepV, us = _mm_add_epi32(us, fourU), vs = _mm_add_epi32(vs, fourV)) {
+                const __m128i sx = _mm_srai_epi32(us, kFractionBits);
+                const __m128i sy = _mm_srai_epi32(vs, kFractionBits);
+                const __m128i inside =
+                    _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(sx, none), _mm_cmpgt_epi32(lastX, sx)),
+                                  _mm_and_si128(_mm_cmpgt_epi32(sy, none), _mm_cmpgt_epi32(lastY, sy)));
+                if (_mm_movemask_epi8(inside) != 0xffff) {
+                    for (int i = 0; i < 4; ++i) paintOne(out, x + i, u + i * stepU, v + i * stepV);
+                    continue;
+                }
+                alignas(16) int at[4];
+                alignas(16) int dx[4];
+                alignas(16) int dy[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi32(sx, _mm_madd_epi16(sy, widths)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(dx), _mm_and_si128(_mm_srli_epi32(us, kWeightShift), mask));
+                _mm_store_si128(reinterpret_cast<__m128i*>(dy), _mm_and_si128(_mm_srli_epi32(vs, kWeightShift), mask));
+                std::uint64_t top[4];
+                std::uint64_t bottom[4];
+                for (int i = 0; i < 4; ++i) {
+                    std::memcpy(&top[i], pixels + at[i], sizeof top[i]);
+                    std::memcpy(&bottom[i], pixels + at[i] + width, sizeof bottom[i]);
+                }
+                if ((top[0] | top[1] | top[2] | top[3] | bottom[0] | bottom[1] | bottom[2] | bottom[3] | fill) == 0)
+                    continue;
+                const auto channels = [&](int i) {
+                    return PairChannels(top[i] | pairFill, bottom[i] | pairFill, dx[i], dy[i]);
+                };
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+                const __m128i firstTwo = CombineLanes(
+                    _mm_unpacklo_epi8(below, zero), _mm_packs_epi32(channels(0), channels(1)), fades, faded, additive);
+                const __m128i lastTwo = CombineLanes(_mm_unpackhi_epi8(below, zero),
+                                                     _mm_packs_epi32(channels(2), channels(3)), fades, faded, additive);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(firstTwo, lastTwo));
             }
-            out[x] = Combine(out[x], paint, fade, additive);
         }
+#endif
+        for (; x <= last; ++x, u += stepU, v += stepV) paintOne(out, x, u, v);
     }
 }
 
