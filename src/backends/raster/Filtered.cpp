@@ -44,16 +44,26 @@ std::uint32_t Interpolate(std::uint64_t tl, std::uint64_t tr, std::uint64_t bl, 
 #if defined(__SSE2__)
 // The four channels of one pixel from two pairs of neighbours, side by side in memory with the left one in the low
 // half, as 32-bit lanes: down, then across. The weights multiply to the same sums, which are exact in 32 bits.
-__m128i PairChannels(std::uint64_t top, std::uint64_t bottom, int distx, int disty) {
-    constexpr int kWhole = 1 << kWeightBits;
+// `rows` holds the upper row's weight and the lower's in every 16-bit lane, `sides` the left's and the right's in every
+// pair of lanes.
+__m128i PairChannels(std::uint64_t top, std::uint64_t bottom, __m128i rows, __m128i sides) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
     const __m128i lower = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
-    const __m128i down = _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(kWhole - disty))),
-                                       _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(disty))));
-    const __m128i sides = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
-    const __m128i across = _mm_madd_epi16(sides, _mm_set1_epi32(distx << 16 | (kWhole - distx)));
+    const __m128i down =
+        _mm_add_epi16(_mm_mullo_epi16(upper, _mm_shufflehi_epi16(_mm_shufflelo_epi16(rows, 0), 0)),
+                      _mm_mullo_epi16(lower, _mm_shufflehi_epi16(_mm_shufflelo_epi16(rows, 0x55), 0x55)));
+    const __m128i across = _mm_madd_epi16(_mm_unpacklo_epi16(down, _mm_srli_si128(down, 8)), sides);
     return _mm_srli_epi32(across, 2 * kWeightBits);
+}
+
+// The weights of a pixel as `PairChannels` takes them, from the whole of each fraction's top bits in 32-bit lanes.
+__m128i RowWeights(__m128i disty) {
+    return _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(1 << kWeightBits), disty), _mm_slli_epi32(disty, 16));
+}
+
+__m128i PairChannels(std::uint64_t top, std::uint64_t bottom, int distx, int disty) {
+    return PairChannels(top, bottom, RowWeights(_mm_set1_epi32(disty)), RowWeights(_mm_set1_epi32(distx)));
 }
 
 // Times a factor / 255 in each 16-bit lane, rounded, as cairo does.
@@ -248,11 +258,7 @@ void PaintFiltered(const Pixels& target, const Rect& clip, const Pixels& source,
                     continue;
                 }
                 alignas(16) int at[4];
-                alignas(16) int dx[4];
-                alignas(16) int dy[4];
                 _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi32(sx, _mm_madd_epi16(sy, widths)));
-                _mm_store_si128(reinterpret_cast<__m128i*>(dx), _mm_and_si128(_mm_srli_epi32(us, kWeightShift), mask));
-                _mm_store_si128(reinterpret_cast<__m128i*>(dy), _mm_and_si128(_mm_srli_epi32(vs, kWeightShift), mask));
                 std::uint64_t top[4];
                 std::uint64_t bottom[4];
                 for (int i = 0; i < 4; ++i) {
@@ -261,15 +267,22 @@ void PaintFiltered(const Pixels& target, const Rect& clip, const Pixels& source,
                 }
                 if ((top[0] | top[1] | top[2] | top[3] | bottom[0] | bottom[1] | bottom[2] | bottom[3] | fill) == 0)
                     continue;
-                const auto channels = [&](int i) {
-                    return PairChannels(top[i] | pairFill, bottom[i] | pairFill, dx[i], dy[i]);
+                const __m128i rowWeights = RowWeights(_mm_and_si128(_mm_srli_epi32(vs, kWeightShift), mask));
+                const __m128i sideWeights = RowWeights(_mm_and_si128(_mm_srli_epi32(us, kWeightShift), mask));
+                const auto channels = [&](int i, __m128i rows, __m128i sides) {
+                    return PairChannels(top[i] | pairFill, bottom[i] | pairFill, rows, sides);
                 };
+                const __m128i firstPair = _mm_packs_epi32(
+                    channels(0, _mm_shuffle_epi32(rowWeights, 0), _mm_shuffle_epi32(sideWeights, 0)),
+                    channels(1, _mm_shuffle_epi32(rowWeights, 0x55), _mm_shuffle_epi32(sideWeights, 0x55)));
+                const __m128i lastPair = _mm_packs_epi32(
+                    channels(2, _mm_shuffle_epi32(rowWeights, 0xaa), _mm_shuffle_epi32(sideWeights, 0xaa)),
+                    channels(3, _mm_shuffle_epi32(rowWeights, 0xff), _mm_shuffle_epi32(sideWeights, 0xff)));
                 const __m128i zero = _mm_setzero_si128();
                 const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-                const __m128i firstTwo = CombineLanes(
-                    _mm_unpacklo_epi8(below, zero), _mm_packs_epi32(channels(0), channels(1)), fades, faded, additive);
-                const __m128i lastTwo = CombineLanes(_mm_unpackhi_epi8(below, zero),
-                                                     _mm_packs_epi32(channels(2), channels(3)), fades, faded, additive);
+                const __m128i firstTwo =
+                    CombineLanes(_mm_unpacklo_epi8(below, zero), firstPair, fades, faded, additive);
+                const __m128i lastTwo = CombineLanes(_mm_unpackhi_epi8(below, zero), lastPair, fades, faded, additive);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(firstTwo, lastTwo));
             }
         }
