@@ -39,16 +39,21 @@ bool LooksAlike(std::uint32_t a, std::uint32_t b) {
     });
 }
 
-TEST(RasterCanvas, RedrawingWhatChangedGivesTheSamePictureAsDrawingItAll) {
-    RasterCanvas running = NewCanvas(500, 930);
-    for (int moment = 0; moment < 7; ++moment) {
+// Draws `moments` frames on `running`, each of which must look as it does drawn whole on a fresh canvas.
+void ExpectEachMomentAsDrawnWhole(RasterCanvas& running, void (*draw)(Canvas&, int), int moments) {
+    for (int moment = 0; moment < moments; ++moment) {
         RasterCanvas fresh = NewCanvas(500, 930);
         for (RasterCanvas* canvas : {&running, &fresh}) {
-            DrawMoment(*canvas, moment);
+            draw(*canvas, moment);
             EXPECT_FALSE(canvas->Render().empty());
         }
         EXPECT_TRUE(std::ranges::equal(running.Picture().Data(), fresh.Picture().Data(), LooksAlike)) << moment;
     }
+}
+
+TEST(RasterCanvas, RedrawingWhatChangedGivesTheSamePictureAsDrawingItAll) {
+    RasterCanvas running = NewCanvas(500, 930);
+    ExpectEachMomentAsDrawnWhole(running, DrawMoment, 7);
     DrawMoment(running, 6);
     EXPECT_THAT(running.Render(), testing::IsEmpty());
 }
@@ -68,14 +73,7 @@ void DrawStill(Canvas& canvas, int moment) {
 
 TEST(RasterCanvas, WhatStaysTurnedGivesTheSamePictureFromOneFrameToTheNext) {
     RasterCanvas running = NewCanvas(500, 930);
-    for (int moment = 0; moment < 6; ++moment) {
-        RasterCanvas fresh = NewCanvas(500, 930);
-        for (RasterCanvas* canvas : {&running, &fresh}) {
-            DrawStill(*canvas, moment);
-            EXPECT_FALSE(canvas->Render().empty());
-        }
-        EXPECT_TRUE(std::ranges::equal(running.Picture().Data(), fresh.Picture().Data(), LooksAlike)) << moment;
-    }
+    ExpectEachMomentAsDrawnWhole(running, DrawStill, 6);
 }
 
 TEST(RasterCanvas, PicturesThatHadToWaitArriveWithoutAnyChangeOfFrame) {

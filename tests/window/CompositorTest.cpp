@@ -58,6 +58,9 @@ Difference Compare(const Pixels& expected, const Pixels& actual) {
     return {static_cast<double>(total) / (3 * pixels), static_cast<double>(far) / pixels, std::ranges::max(tiles)};
 }
 
+// Shapes drawn by hand are clipped to the whole canvas.
+constexpr Rect kAll{0, 0, 1080, 1920};
+
 // A veteran's game with no window, whose frames the canvas draws and the card composes too, each redrawing only what
 // changed, as the window has them do.
 class BothWays {
@@ -175,10 +178,9 @@ TEST_P(CardComposing, StretchesTintsAndBendsAsTheCanvasDoes) {
     const auto [width, height] = GetParam();
     BothWays game({.width = width, .height = height, .files = FilesOf(Profile::veteran, ShippedCatalogue())});
     game.Player().Wait(1s);
-    const Rect all{0, 0, 1080, 1920};
     const Bitmap& skull = game.DrawingOf("glyph/death-skull").whole;
     const auto at = [](float x, float y) { return Transform::Move({x, y}); };
-    DrawList frame{{shape::Box{.size = {1080, 1920}, .fill = Color(0x202830)}, at(0, 0), all}};
+    DrawList frame{{shape::Box{.size = {1080, 1920}, .fill = Color(0x202830)}, at(0, 0), kAll}};
     for (const auto& [box, place, alpha] :
          {std::tuple{shape::Box{.size = {600.3f, 361.2f},
          .radius = 44,
@@ -194,14 +196,14 @@ TEST_P(CardComposing, StretchesTintsAndBendsAsTheCanvasDoes) {
           .edgeWidth = 4},
            at(681, 80), 0.7f},
           {shape::Box{.size = {1000, 80}, .radius = 40, .fill = Color(0xc03030)}, at(40, 700), 1.0f}}) {
-        frame.push_back({box, place, all, alpha});
+        frame.push_back({box, place, kAll, alpha});
     }
     for (const auto& [tint, grey, alpha, additive] : {std::tuple{Color(0xff4020), false, 1.0f, false},
                                                       {Color(0x40a0ff), true, 0.6f, false},
                                                       {Color(0xffe080), false, 0.8f, true}}) {
         const auto x = static_cast<float>(frame.size()) * 220 - 820;
         frame.push_back({shape::Picture{.bitmap = &skull, .size = {180, 180}, .tint = tint, .grey = grey}, at(x, 900),
-                         all, alpha, additive});
+                         kAll, alpha, additive});
     }
     // Rings, as shock waves are, of a size and width that change every frame.
     for (const auto& [radius, width, color] :
@@ -210,7 +212,7 @@ TEST_P(CardComposing, StretchesTintsAndBendsAsTheCanvasDoes) {
         for (int degrees = 0; degrees <= 360; degrees += 12) {
             ring.points.push_back(Vec2::Polar(static_cast<float>(degrees), 1) * radius);
         }
-        frame.push_back({ring, at(540.3f, 1500.6f), all});
+        frame.push_back({ring, at(540.3f, 1500.6f), kAll});
     }
     game.Show(frame);
     game.ExpectAlike("shapes");
@@ -222,16 +224,15 @@ TEST_P(CardComposing, RedrawsWhatFadesOrMovesAsTheCanvasDoes) {
     const auto [width, height] = GetParam();
     BothWays game({.width = width, .height = height, .files = FilesOf(Profile::veteran, ShippedCatalogue())});
     game.Player().Wait(1s);
-    const Rect all{0, 0, 1080, 1920};
     const Bitmap& skull = game.DrawingOf("glyph/death-skull").whole;
     const Bitmap& scenery = game.DrawingOf("levels/caves").parts.front().bitmap;
     const auto frame = [&](float fade, Vec2 place) {
-        return DrawList{{shape::Picture{.bitmap = &scenery, .size = {1080, 1200}}, Transform::Move({0, 0}), all},
-                        {shape::Picture{.bitmap = &skull, .size = {400, 400}}, Transform::Move({100, 300}), all, fade},
+        return DrawList{{shape::Picture{.bitmap = &scenery, .size = {1080, 1200}}, Transform::Move({0, 0}), kAll},
+                        {shape::Picture{.bitmap = &skull, .size = {400, 400}}, Transform::Move({100, 300}), kAll, fade},
                         {shape::Picture{.bitmap = &skull, .size = {400, 400}, .tint = Color(0x60c0ff)},
-                         Transform::Move(place), all},
+                         Transform::Move(place), kAll},
                         {shape::Path{.points = {{0, 0}, {300, 200}}, .color = Color(0xffe080), .lineWidth = 12},
-                         Transform::Move(place + Vec2{0, 500}), all, 1, true}};
+                         Transform::Move(place + Vec2{0, 500}), kAll, 1, true}};
     };
     for (const auto& [name, fade, place] : {std::tuple{"still", 1.0f, Vec2{560, 900}},
                                             {"faded", 0.35f, Vec2{560, 900}},
