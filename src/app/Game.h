@@ -31,7 +31,7 @@ public:
     Game(const Catalogue& catalogue, const Platform& platform, const Config& config = {});
 
     void Frame(const Input& input, Duration elapsed);
-    // The window is closing: what "Save and exit" would keep is saved, and in the town the progress.
+    // The window is closing: the run is saved where "Save and exit" would lose nothing, and in the town the progress.
     void Close();
     // Nothing moves fast, so frames may come less often.
     bool Resting() const { return !gui_.Awake(); }

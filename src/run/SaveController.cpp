@@ -80,6 +80,7 @@ RunSnapshot SaveController::TakeSnapshot() const {
 }
 
 bool SaveController::SaveRun() {
+    continuedFrom_.reset();
     savedUnderOpenPanel_ = !scene_.panels.Empty();
     return scene_.game.saves.SaveRun(TakeSnapshot().Encode());
 }
@@ -88,13 +89,54 @@ bool SaveController::CanSaveRun() const {
     return !scene_.combat.InCombat && !scene_.combat.player.Dead;
 }
 
+bool SaveController::CanSaveAndExit() const {
+    const bool onSacrificialPath = scene_.map.Map().GetNumberOfRooms(RoomTypes::Sacrificial) > 0;
+    return CanSaveRun() && !onSacrificialPath &&
+           std::ranges::none_of(scene_.panels.Panels(), [this](RunPanels panel) { return Holds(panel); });
+}
+
+// A prize reaches the bag when its panel closes, and a step half done has been paid for or has cleared its room.
+bool SaveController::Holds(RunPanels panel) const {
+    switch (panel) {
+        case RunPanels::Item:
+        case RunPanels::EnchantMode:  // the scroll is spent only on the item
+        case RunPanels::Compare:
+        case RunPanels::TalentInfo:
+        case RunPanels::Bracelet:
+        case RunPanels::TalismanInfo:
+        case RunPanels::Passives:
+        case RunPanels::UnitDescription:
+        case RunPanels::Shrine:  // its room is cleared by the prayer, which gives at once
+        case RunPanels::Shop:
+        case RunPanels::Alchemy:
+        case RunPanels::Enchanting:
+        case RunPanels::Exchange:     // the trade gives its item on a reward panel
+        case RunPanels::StageSelect:  // the boss flag stands until a stage is chosen
+        case RunPanels::Menu: return false;
+        case RunPanels::Forge: return scene_.forge.Step() == Forge::Steps::ChoosingEnchantment;
+        case RunPanels::Roulette: return scene_.roulette.Step() != RouletteWheel::Steps::ChoosingKind;
+        case RunPanels::Rewards:
+        case RunPanels::ItemReward:
+        case RunPanels::LevelUp:
+        case RunPanels::PreSacrificial:  // the win is counted, and the boss flag is still set
+        case RunPanels::BeastEnd:
+        case RunPanels::Ending:
+        case RunPanels::GameOver: return true;
+    }
+    return true;
+}
+
 void SaveController::SaveBeforeClosing() {
-    if (!CanSaveRun()) return;
-    scene_.game.SaveData();
-    SaveRun();
+    if (CanSaveAndExit()) {
+        scene_.game.SaveData();
+        SaveRun();
+    } else if (continuedFrom_ && CanSaveRun()) {
+        scene_.game.saves.SaveRun(*continuedFrom_);
+    }
 }
 
 void SaveController::Restore(const RunSnapshot& run) {
+    continuedFrom_ = run.Encode();
     scene_.statistics = run.statistics;
     RestoreHero(run);
     RestoreLevel(run);

@@ -56,9 +56,7 @@ void UIController::CloseMenuPanel() {
 }
 
 bool UIController::CanSaveAndExit() const {
-    const Room* room = map_.CurrentRoom();
-    return run_.panels.IsTop(RunPanels::Menu) && !run_.combat.InCombat &&
-           !(room && room->Type == RoomTypes::Sacrificial);
+    return run_.panels.IsTop(RunPanels::Menu) && saves_.CanSaveAndExit();
 }
 
 void UIController::SaveEndExitClicked() {

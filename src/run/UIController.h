@@ -36,7 +36,7 @@ public:
 
     void ShowMenuPanel();
     void CloseMenuPanel();
-    // Between rooms, and not once the sacrificial path is being walked.
+    // From the menu, wherever the run can be left with nothing lost (SaveController::CanSaveAndExit).
     bool CanSaveAndExit() const;
     void SaveEndExitClicked();
     // Abandons the run, which deliberately scores like a death.

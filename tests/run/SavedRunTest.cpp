@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <set>
 
 #include "combat/Attack.h"
 #include "combat/Deaths.h"
@@ -125,20 +127,206 @@ TEST_F(SavedRun, IsNotWrittenAgainInAFightOrAfterADeath) {
     }
 }
 
-TEST_F(SavedRun, IsWrittenWithTheProgressWhenTheGameClosesBetweenFightsOnly) {
-    Enter(RoomTypes::Normal);
-    const auto closing = [&] {
-        files.contents.clear();
-        run->saves.SaveBeforeClosing();
-        return std::pair{files.Exists("player.dat"), files.Exists("run.dat")};
-    };
-    EXPECT_EQ(closing(), std::pair(false, false)) << "in the fight";
-    WinFight();
-    ASSERT_FALSE(run->panels.Empty());
-    EXPECT_EQ(closing(), std::pair(true, true)) << "under its rewards";
-    run->combat.KillPlayer(true);
-    EXPECT_EQ(closing(), std::pair(false, false)) << "after the death";
+// What a closing window leaves for the next start.
+struct Kept {
+    Currencies purse;
+    float heroLevel = 0;
+    std::vector<std::string> bag;
+    std::set<std::tuple<int, int, RoomTypes, bool>> rooms;  // where, what, and whether cleared
+    int wins = 0;
+    bool continues = false;
+
+    bool operator==(const Kept&) const = default;
+
+    friend void PrintTo(const Kept& kept, std::ostream* out) {
+        *out << "coins " << kept.purse.coins << ", dust " << kept.purse.magicDust << "/" << kept.purse.fieryDust
+             << ", level " << kept.heroLevel << ", "
+             << std::ranges::count_if(kept.bag, [](const auto& item) { return !item.empty(); }) << " in the bag, "
+             << kept.rooms.size() << " rooms ("
+             << std::ranges::count(kept.rooms, true, [](const auto& room) { return std::get<3>(room); })
+             << " cleared), wins " << kept.wins << (kept.continues ? ", continues" : ", no Continue");
+    }
+};
+
+int Wins(const PlayerData& progress, const Catalogue& catalogue) {
+    return progress.AchievementsProgress
+        [std::ranges::find(catalogue.achievements, AchievementTypes::RunWin, &Achievement::Type)->ID];
 }
+
+Kept Observe(const RunScene* run, const MainGameController& game) {
+    Kept kept{.wins = Wins(game, game.catalogue)};
+    if (!run) return kept;
+    kept.continues = true;
+    kept.purse = run->inventory.Purse();
+    kept.heroLevel = run->combat.player.Level.Value();
+    for (const ItemPtr& item : run->inventory.Slots())
+        kept.bag.push_back(item ? fmt::format("{} {}", item->name, item->Enchantments.size()) : "");
+    for (const Room& room : run->map.Map().Rooms())
+        kept.rooms.emplace(room.Position.x, room.Position.y, room.Type, room.Cleared);
+    return kept;
+}
+
+// Where the close keeps the run as it stands, where the last save point's is all there is, and where none is.
+enum class Keeps { TheRun, TheSavePoint, NoRun };
+
+class ClosedRun;
+struct ClosingState {
+    std::string_view name;
+    void (*toSavePoint)(ClosedRun&);
+    void (*intoState)(ClosedRun&);
+    Keeps keeps;
+
+    friend void PrintTo(const ClosingState& state, std::ostream* out) { *out << state.name; }
+};
+
+class ClosedRun : public RunRig, public testing::WithParamInterface<std::tuple<ClosingState, bool>> {
+public:
+    void BeatFinalBoss() const {
+        run->statistics.CurrentLevel = kLastLevel;
+        run->levels.Restore(IDNames::Vexmire);
+        Clear(RoomTypes::Boss);
+    }
+
+    Kept StartAgain() {
+        MainGameController again{catalogue, files};
+        again.LoadData();
+        again.gameType = GameTypes::Load;
+        const auto continued = RunScene::Start(again);
+        return Observe(continued.get(), again);
+    }
+};
+
+void Nothing(ClosedRun& /*rig*/) {}
+
+void Sell(ClosedRun& rig) {
+    rig.Give(ResourceTypes::Coins, 7);  // as if something had been sold since
+}
+
+const ClosingState kClosingStates[] = {
+    {"OnTheMap", Nothing, Sell, Keeps::TheRun},
+    {"BagWithAnItemsInfo", Nothing,
+     [](ClosedRun& rig) {
+         Sell(rig);
+         rig.run->inventory.AddItemToInventory(ClosedRun::Ring());
+         rig.run->itemPanel.ShowItem(rig.run->inventory.Slots()[0], ItemModes::Inventory);
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::Item));
+     },
+     Keeps::TheRun},
+    {"Menu", Nothing,
+     [](ClosedRun& rig) {
+         Sell(rig);
+         rig.run->ui.ShowMenuPanel();
+         ASSERT_TRUE(rig.run->ui.CanSaveAndExit());
+     },
+     Keeps::TheRun},
+    {"Shop", Nothing,
+     [](ClosedRun& rig) {
+         Sell(rig);
+         rig.Enter(RoomTypes::Shop);
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::Shop));
+     },
+     Keeps::TheRun},
+    {"ChestOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Chest); }, Keeps::TheSavePoint},
+    {"GiftOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Gift); }, Keeps::TheSavePoint},
+    {"PrimalItemOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Primal); }, Keeps::TheSavePoint},
+    {"WheelPaid", Nothing,
+     [](ClosedRun& rig) {
+         rig.Enter(RoomTypes::Roulette);
+         rig.run->roulette.GoToWheel();
+         ASSERT_EQ(rig.run->roulette.Step(), RouletteWheel::Steps::Paid);
+     },
+     Keeps::TheSavePoint},
+    {"WheelMidSpin", Nothing,
+     [](ClosedRun& rig) {
+         rig.Enter(RoomTypes::Roulette);
+         rig.run->roulette.GoToWheel();
+         rig.run->roulette.SpinTheWheel();
+         rig.run->clock.Advance(100ms);
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::Roulette));
+     },
+     Keeps::TheSavePoint},
+    {"ExchangedItemOnOffer", Nothing,
+     [](ClosedRun& rig) {
+         rig.run->inventory.AddItemToInventory(ClosedRun::Ring());
+         rig.Enter(RoomTypes::Exchange);
+         rig.run->exchange.ActionButtonClicked();
+         rig.run->exchange.ExchangeItem();
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::ItemReward));
+     },
+     Keeps::TheSavePoint},
+    {"ForgeExtractionPaid", Nothing,
+     [](ClosedRun& rig) {
+         rig.run->inventory.AddItemToInventory(ClosedRun::Ring({{1, EnchantmentTypes::health}}));
+         rig.Enter(RoomTypes::Forge);
+         rig.run->forge.ModeClicked(ForgeModes::Extract);
+         const auto& items = rig.run->forge.Choice().Items();
+         rig.run->forge.SlotClicked(
+             static_cast<int>(std::ranges::find(items, rig.run->inventory.Slots()[0]) - items.begin()));
+         rig.run->forge.ActionButtonClicked();
+         ASSERT_EQ(rig.run->forge.Step(), Forge::Steps::ChoosingEnchantment);
+     },
+     Keeps::TheSavePoint},
+    {"LevelUpOnOffer", Nothing,
+     [](ClosedRun& rig) {
+         rig.run->skills.AddXP(rig.catalogue.levelProgMax);
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::LevelUp));
+     },
+     Keeps::TheSavePoint},
+    {"PanelBeforeTheSacrificialPath", [](ClosedRun& rig) { rig.BeatFinalBoss(); },
+     [](ClosedRun& rig) {
+         Sell(rig);
+         rig.run->road.NewLevelButtonClicked();
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::PreSacrificial));
+     },
+     Keeps::TheSavePoint},
+    {"SacrificialPath",
+     [](ClosedRun& rig) {
+         rig.BeatFinalBoss();
+         rig.run->road.NewLevelButtonClicked();
+         rig.run->road.EnterSacrificialPath();
+         rig.ClearNextRoom();
+     },
+     Sell, Keeps::TheSavePoint},
+    {"InAFight", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Normal); }, Keeps::NoRun},
+    {"AfterTheDeath", Nothing,
+     [](ClosedRun& rig) {
+         rig.run->combat.KillPlayer(true);
+         rig.run->clock.RunUntilIdle();
+     },
+     Keeps::NoRun},
+};
+
+// The close saves where "Save and exit" could with nothing lost, and only there; after Continue has taken the file,
+// what it held is put back wherever else a save point's file would still stand.
+TEST_P(ClosedRun, KeepsWhatSaveAndExitWouldOrWhatTheLastSavePointStored) {
+    const auto& [state, continued] = GetParam();
+    Give(ResourceTypes::Coins, 1000);
+    Give(ResourceTypes::FieryDust, 50);
+    state.toSavePoint(*this);
+    game.SaveData();
+    run->saves.SaveRun();
+    if (continued) Resume();
+    Kept expected = Observe(run.get(), game);
+
+    ASSERT_NO_FATAL_FAILURE(state.intoState(*this));
+    if (state.keeps == Keeps::TheRun) expected = Observe(run.get(), game);
+    // A win counted since is stored by its own achievement.
+    if (state.keeps != Keeps::TheRun) expected.wins = Wins(*game.saves.LoadProgress(), catalogue);
+    if (state.keeps == Keeps::NoRun) expected = Kept{.wins = expected.wins};
+    run->saves.SaveBeforeClosing();
+    EXPECT_EQ(StartAgain(), expected);
+
+    run->ui.ShowMenuPanel();  // where the menu opens, its button asks the same
+    if (run->panels.IsTop(RunPanels::Menu)) {
+        EXPECT_EQ(run->ui.CanSaveAndExit(), state.keeps == Keeps::TheRun);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ClosedRun, testing::Combine(testing::ValuesIn(kClosingStates), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "AfterContinue" : "");
+                         });
 
 TEST_F(SavedRun, AFailedWriteOfEitherFileKeepsThePlayerInTheRun) {
     run->ui.ShowMenuPanel();
