@@ -94,13 +94,12 @@ void Talents::ApplyShieldBonus() {
     SetModifier(run_.player.BaseMaxHealth, talent, Amount::Secondary, applies);
 }
 
-void Talents::RestoreTalent(TalentNames name, int level, int cooldown, int charges) {
+void Talents::RestoreTalent(TalentNames name, int level, int cooldown) {
     Talent& talent = run_.hero.talents.GetTalentWithName(name);
     if (talent.Unlocked || !run_.game.catalogue.FindTalent(name)) return;
     Learn(talent);
     talent.Level = std::clamp(level, 0, kMaxTalentLevel);
     talent.Cooldown = std::max(cooldown, -1);
-    talent.ChargesLeft = std::max(charges, 0);
     UpdateModifiers(talent);
 }
 

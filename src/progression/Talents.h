@@ -21,9 +21,8 @@ public:
     // To be called whenever the off-hand item changes.
     void ApplyShieldBonus();
 
-    // One talent of a resumed run, in saved order, with the charges it had left (a ready talent with none left has
-    // them all); unknown and repeated names are skipped.
-    void RestoreTalent(TalentNames name, int level, int cooldown, int charges = 0);
+    // One talent of a resumed run, in saved order. Its charges start full; unknown and repeated names are skipped.
+    void RestoreTalent(TalentNames name, int level, int cooldown);
 
 private:
     void Learn(Talent& talent);

@@ -150,7 +150,7 @@ void SaveController::RestoreHero(const RunSnapshot& run) {
     scene_.skills.Restore(run.playerData.tracks, run.playerData.currentClass);
     for (const SavedTalentData& talent : run.talents) {
         if (const auto name = EnumFromNumber<TalentNames>(talent.Name))
-            scene_.talents.RestoreTalent(*name, talent.Level, talent.Cooldown, talent.Charges);
+            scene_.talents.RestoreTalent(*name, talent.Level, talent.Cooldown);
     }
     std::vector<EffectNames> effects;
     for (const SavedRunEffectData& effect : run.effects) {

@@ -53,12 +53,12 @@ TEST_F(TalentsTest, ShieldBonusNeedsBothTheTalentAndAShield) {
 
 TEST_F(TalentsTest, RestoringBringsRanksIntoRangeAndSkipsRepeats) {
     TalentNamed(fireball).Charges = 2;
-    talents.RestoreTalent(fireball, 9, 3, -1);
-    talents.RestoreTalent(fireball, 0, 0, 2);
+    talents.RestoreTalent(fireball, 9, 3);
+    talents.RestoreTalent(fireball, 0, 0);
     ASSERT_EQ(bar.Slots().size(), 1U);
     EXPECT_EQ(bar.Slots()[0]->Level, 2);
     EXPECT_EQ(bar.Slots()[0]->Cooldown, 3);
-    EXPECT_EQ(bar.Slots()[0]->ChargesLeft, 0);
+    EXPECT_EQ(bar.Slots()[0]->ChargesLeft, 2);
 }
 
 using RunEffectsTest = HeroRig;

@@ -56,16 +56,18 @@ TEST_F(SavedRun, ComesBackWithItsReferencesGainsAndFullHealth) {
     EXPECT_FALSE(files.Exists("run.dat"));
 }
 
-// Kills add charges beyond the talent's own, and a charge spent leaves the rest without a cooldown.
-TEST_F(SavedRun, ActiveTalentsKeepTheirChargesAndCooldowns) {
+// However many charges kills added or casts spent, a continued run's talent starts with its own, and keeps its
+// cooldown.
+TEST_F(SavedRun, ActiveTalentsKeepTheirCooldownsAndComeBackWithFullCharges) {
     run->talents.SelectTalent(TalentNames::merciless_strike);
     for (const auto& [charges, cooldown] : {std::pair{7, 0}, {1, 0}, {0, 4}}) {
         Talent& talent = run->hero.talents.GetTalentWithName(TalentNames::merciless_strike);
+        ASSERT_EQ(talent.Charges, 2);
         talent.ChargesLeft = charges;
         talent.Cooldown = cooldown;
         SaveAndResume();
         const Talent& resumed = run->hero.talents.GetTalentWithName(TalentNames::merciless_strike);
-        EXPECT_EQ(std::pair(resumed.ChargesLeft, resumed.Cooldown), std::pair(charges, cooldown));
+        EXPECT_EQ(std::pair(resumed.ChargesLeft, resumed.Cooldown), std::pair(2, cooldown));
     }
 }
 
