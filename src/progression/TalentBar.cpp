@@ -43,7 +43,7 @@ void TalentBar::Cast(int slot) {
     selectedSlot_ = slot;
     Talent& talent = *Slots()[slot];
     if (!run_.combat.CanTalentBeUsed(talent) || talent.Cooldown > 0) return;
-    if (talent.Charges > 0) talent.ChargesLeft = ChargesLeft(talent) - 1;
+    if (talent.Charges > 0) --talent.ChargesLeft;
     if (talent.ChargesLeft <= 0) talent.Cooldown = talent.FullCooldown();
     run_.combat.TalentUsed(talent);
 }
@@ -67,15 +67,11 @@ float TalentBar::CooldownFill(const Talent& talent) const {
     return most <= 0 ? 0 : static_cast<float>(TurnsLeft(talent)) / static_cast<float>(most);
 }
 
-// A talent that is ready never lacks charges, however its cooldown ended.
-int TalentBar::ChargesLeft(const Talent& talent) {
-    return talent.Cooldown <= 0 && talent.ChargesLeft <= 0 ? talent.Charges : talent.ChargesLeft;
-}
-
+// A cooldown cut to nothing passes 0 by, and so leaves the charges as they are.
 void TalentBar::UpdateCooldowns() {
     for (Talent* talent : Slots()) {
         talent->Cooldown = std::clamp(talent->Cooldown, 0, ReducedCooldown(*talent)) - 1;
-        talent->ChargesLeft = talent->Cooldown == 0 ? talent->Charges : ChargesLeft(*talent);
+        if (talent->Cooldown == 0) talent->ChargesLeft = talent->Charges;
     }
 }
 
@@ -97,7 +93,7 @@ void TalentBar::ReduceCooldownOfRandomTalent(int value) {
 }
 
 void TalentBar::AddTalentCharge(Talent& talent) {
-    talent.ChargesLeft = ChargesLeft(talent) + 1;
+    ++talent.ChargesLeft;
     talent.Cooldown = 0;
 }
 

@@ -32,7 +32,6 @@ public:
     // Hero turns until it is ready, and the part of the cooldown that they are.
     int TurnsLeft(const Talent& talent) const;
     float CooldownFill(const Talent& talent) const;
-    static int ChargesLeft(const Talent& talent);
 
     // At the start of each hero turn.
     void UpdateCooldowns();

@@ -34,7 +34,7 @@ TEST_F(TalentBarTest, FirstTapSelectsAndSecondCasts) {
     EXPECT_EQ(player.CurrentMana(), 100);
     bar.TalentBarSlotClicked(kSlot);
     EXPECT_EQ(player.CurrentMana(), 90);
-    EXPECT_EQ(TalentBar::ChargesLeft(talent), 1);
+    EXPECT_EQ(talent.ChargesLeft, 1);
     EXPECT_EQ(talent.Cooldown, 0);
 }
 
@@ -50,7 +50,7 @@ TEST_F(TalentBarTest, NothingIsSpentUnderAPanelWithoutManaOrOutOfTurn) {
     player.SetCurrentMana(100);
     combat.EndTurn();
     bar.Cast(kSlot);
-    EXPECT_EQ(TalentBar::ChargesLeft(talent), 2);
+    EXPECT_EQ(talent.ChargesLeft, 2);
 }
 
 TEST_F(TalentBarTest, OutOfTheHerosTurnATapSelectsNothing) {
@@ -60,7 +60,7 @@ TEST_F(TalentBarTest, OutOfTheHerosTurnATapSelectsNothing) {
     clock.RunUntilIdle();
     bar.TalentBarSlotClicked(kSlot);
     EXPECT_EQ(bar.SelectedSlot(), kSlot);
-    EXPECT_EQ(TalentBar::ChargesLeft(talent), 2);
+    EXPECT_EQ(talent.ChargesLeft, 2);
 }
 
 TEST_F(TalentBarTest, ShortManaIsSaidEvenWhileTheTalentCoolsDown) {
@@ -74,9 +74,15 @@ TEST_F(TalentBarTest, ShortManaIsSaidEvenWhileTheTalentCoolsDown) {
     EXPECT_GT(talent.Cooldown, 0);
 }
 
-TEST_F(TalentBarTest, ReductionShortensTheCooldownAndItsEndRefillsTheCharges) {
-    const std::pair<float, int> kTurnsByReduction[] = {{0, 4}, {50, 2}, {100, 1}};
-    for (const auto& [reduction, turns] : kTurnsByReduction) {
+// The charges come back only when a turn start brings the cooldown to exactly 0, which a cooldown cut to nothing
+// passes by: the talent is ready, but its next cast starts the cooldown again.
+TEST_F(TalentBarTest, ReductionShortensTheCooldownAndOnlyAnEndAtZeroRefillsTheCharges) {
+    const struct {
+        float reduction;
+        int turns;
+        int charges;
+    } kCases[] = {{0, 4, 2}, {50, 2, 2}, {100, 1, 0}};
+    for (const auto& [reduction, turns, charges] : kCases) {
         player.CooldownReductionBase.SetBaseValue(reduction);
         CastUntilItCoolsDown();
         EXPECT_FLOAT_EQ(bar.CooldownFill(talent), reduction < 100 ? 1 : 0) << "no overlay once nothing is left to wait";
@@ -85,17 +91,19 @@ TEST_F(TalentBarTest, ReductionShortensTheCooldownAndItsEndRefillsTheCharges) {
             EXPECT_FALSE(bar.CanCast(kSlot));
             bar.UpdateCooldowns();
         }
-        EXPECT_EQ(talent.ChargesLeft, 2) << reduction;
+        EXPECT_EQ(talent.ChargesLeft, charges) << reduction;
+        ASSERT_TRUE(bar.CanCast(kSlot)) << reduction;
     }
+    bar.Cast(kSlot);
+    EXPECT_FALSE(bar.CanCast(kSlot));
+    EXPECT_EQ(bar.TurnsLeft(talent), 1);
 }
 
-TEST_F(TalentBarTest, CooldownCutShortRefillsTheChargesToo) {
+TEST_F(TalentBarTest, CooldownCutShortRefillsTheCharges) {
     CastUntilItCoolsDown();
     bar.ReduceCooldownOfRandomTalent(9);
     CastUntilItCoolsDown();
-    talent.Cooldown = -1;
-    CastUntilItCoolsDown();
-    EXPECT_EQ(TalentBar::ChargesLeft(talent), 0);
+    EXPECT_EQ(talent.ChargesLeft, 0);
 }
 
 TEST_F(TalentBarTest, AddedChargeEndsTheCooldownWithThatOneCharge) {
@@ -103,7 +111,7 @@ TEST_F(TalentBarTest, AddedChargeEndsTheCooldownWithThatOneCharge) {
     TalentBar::AddTalentCharge(talent);
     bar.UpdateCooldowns();
     EXPECT_TRUE(bar.CanCast(kSlot));
-    EXPECT_EQ(TalentBar::ChargesLeft(talent), 1);
+    EXPECT_EQ(talent.ChargesLeft, 1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void DrawSlot(Gui& gui, const Rect& rect, int slot, TalentBar& bar) {
         return;
     }
     const Talent& talent = *bar.Slots()[slot];
-    const std::string charges = talent.Charges > 0 ? "×" + std::to_string(TalentBar::ChargesLeft(talent)) : "";
+    const std::string charges = talent.Charges > 0 ? "×" + std::to_string(std::max(talent.ChargesLeft, 0)) : "";
     const TalentHindrance hindrance = bar.Hindrance(talent);
     const Touch touch = TalentSlot(gui, name, rect, talent,
                                    {.enabled = bar.CanSelect(slot),
