@@ -52,14 +52,18 @@ TEST_F(TownOnScreen, MaterialsBuyLevelsAndItems) {
     EXPECT_FALSE(player.CanTap("upgrade.buy"));
 }
 
+// The hall writes an upgrade's name with blanks for its underscores, and the town calls its buildings the same.
 TEST_F(TownOnScreen, TheHallNamesTheBuildingsAsTheTownDoes) {
-    EXPECT_TRUE(player.Shows("Hunters' Tent"));
+    EXPECT_TRUE(player.Shows("Hunters Tent"));
+    EXPECT_TRUE(player.Shows("Mages Guild"));
     Tap({"town.TownHall", "hall.upgrades"});
     for (const Buildings building : EnumValues<Buildings>) EXPECT_TRUE(player.Shows(BuildingName(building)));
+    EXPECT_TRUE(player.Shows("Alchemy Stands"));
     Tap({"hall.upgrade.Hunters_Tent"});
-    EXPECT_TRUE(player.Shows("Hunters' Tent"));
-    EXPECT_FALSE(player.Shows("Hunters Tent"));
-    EXPECT_FALSE(player.Shows("Mages Guild"));
+    EXPECT_TRUE(player.Shows("Hunters Tent"));
+    EXPECT_FALSE(player.Shows("Hunters'"));
+    EXPECT_FALSE(player.Shows("Mages'"));
+    EXPECT_FALSE(player.Shows("_"));
 }
 
 TEST_F(TownOnScreen, SettingsAndHatsReachTheFile) {

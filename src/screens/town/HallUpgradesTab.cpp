@@ -21,17 +21,6 @@ void DrawIcon(Gui& gui, const Rect& rect, const HallUpgrades& upgrades, const To
               .outline = true});
 }
 
-// The upgrades of the four buildings go by the names that the town gives them.
-std::string UpgradeName(TownUpgradeNames name) {
-    switch (name) {
-        case TownUpgradeNames::Blacksmith: return std::string(BuildingName(Buildings::Blacksmith));
-        case TownUpgradeNames::Hunters_Tent: return std::string(BuildingName(Buildings::HuntersTent));
-        case TownUpgradeNames::Mages_Guild: return std::string(BuildingName(Buildings::MagesGuild));
-        case TownUpgradeNames::Mystic: return std::string(BuildingName(Buildings::Mystic));
-        default: return ShownName(name);
-    }
-}
-
 }  // namespace
 
 void DrawUpgradesTab(Gui& gui, Rect area, TownScene& town) {
@@ -43,7 +32,7 @@ void DrawUpgradesTab(Gui& gui, Rect area, TownScene& town) {
             upgrades.UpgradeSlotClicked(i);
         card = card.Inset(12, 26);
         DrawIcon(gui, card.CutTop(170, 12).Square(), upgrades, upgrade);
-        gui.Text(card.CutTop(54), UpgradeName(upgrade.Name), {.size = 38, .font = Font::Title, .align = Align::Center});
+        gui.Text(card.CutTop(54), ShownName(upgrade.Name), {.size = 38, .font = Font::Title, .align = Align::Center});
         if (finished) {
             gui.Text(card, "Complete", {.size = 32, .color = theme::kGold, .font = Font::Bold, .align = Align::Center});
         } else {
@@ -58,7 +47,7 @@ void DrawUpgradePanel(Gui& gui, TownScene& town) {
     const TownUpgrade& upgrade = *upgrades.CurrentUpgrade();
     const bool finished = upgrades.IsAtMaximum(upgrade);
     const auto dialog =
-        gui.Dialog("upgrade", {.title = UpgradeName(upgrade.Name), .width = 920, .height = finished ? 440.0f : 680.0f});
+        gui.Dialog("upgrade", {.title = ShownName(upgrade.Name), .width = 920, .height = finished ? 440.0f : 680.0f});
     Rect body = dialog.body;
     Rect top = body.CutTop(230, theme::kGap);
     DrawIcon(gui, top.CutLeft(200, theme::kMargin).Square(), upgrades, upgrade);

@@ -24,8 +24,8 @@ constexpr Site kTownHall{TownPanels::TownHall, "Town Hall", "town/town_hall", {2
 constexpr Site kMonument{TownPanels::Monument, "Monument", "town/monument", {820, 1950}};
 constexpr EnumArray<Buildings, Site> kBuildingSites{{{
     {TownPanels::Blacksmith, "Blacksmith", "town/blacksmith", {262, 1528}},
-    {TownPanels::HuntersTent, "Hunters' Tent", "town/hunters_tent", {250, 1950}},
-    {TownPanels::MagesGuild, "Mages' Guild", "town/mages_guild", {830, 1102}},
+    {TownPanels::HuntersTent, "Hunters Tent", "town/hunters_tent", {250, 1950}},
+    {TownPanels::MagesGuild, "Mages Guild", "town/mages_guild", {830, 1102}},
     {TownPanels::Mystic, "Mystic", "town/mystic", {835, 1528}},
 }}};
 
