@@ -50,7 +50,7 @@ bool LevelMap::IsSacrificialPathCleared() const {
 
 bool LevelMap::CheckIfSecretLevel() const {
     constexpr int kMostElitesOffSecretLevel = 4;
-    return GetNumberOfRooms(RoomTypes::Elite) > kMostElitesOffSecretLevel && GetNumberOfRooms(RoomTypes::Boss) == 0;
+    return GetNumberOfRooms(RoomTypes::Elite) > kMostElitesOffSecretLevel;
 }
 
 std::vector<Cell> LevelMap::GetShrineRooms() const {

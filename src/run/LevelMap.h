@@ -48,6 +48,7 @@ public:
     int GetNumberOfRooms(RoomTypes type) const;
     int GetSacPathRoomsCleared() const;
     bool IsSacrificialPathCleared() const;
+    // More than four elite rooms, which the fifth level's map may hold too.
     bool CheckIfSecretLevel() const;
     // Row by row from the bottom: the order in which shrines are dealt and stored.
     std::vector<Cell> GetShrineRooms() const;

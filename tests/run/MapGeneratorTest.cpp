@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "model/RunStatistics.h"
+
 namespace ninefold {
 namespace {
 
@@ -33,7 +35,7 @@ TEST(MapGenerator, EveryMapOfARunCanBeWalkedToItsBoss) {
             ASSERT_TRUE(EveryRoomCanBeReached(map));
             ASSERT_EQ(map.Rooms()[6 + level].Type, RoomTypes::Boss);
             ASSERT_EQ(std::ranges::count_if(map.Rooms(), &Room::Visible), 1);
-            ASSERT_FALSE(map.CheckIfSecretLevel());
+            ASSERT_TRUE(level == kLastLevel || !map.CheckIfSecretLevel()) << "too few elite rooms";
         }
     }
 }

@@ -49,6 +49,23 @@ TEST_F(Road, FiveSecretsOpenTheSecretLevelOnce) {
     EXPECT_TRUE(run->road.CanLeaveLevel());
 }
 
+// More than four elite rooms make a secret level, so the fifth level's map with five of them, boss and all, offers
+// no secret level after its boss.
+TEST_F(Road, FiveEliteRoomsMakeASecretLevelEvenWithABoss) {
+    run->statistics.CurrentLevel = kLastLevel;
+    run->levels.Restore(IDNames::Vexmire);
+    run->statistics.secretsDiscovered = 5;
+    LevelMap map;
+    map.Place({.Type = RoomTypes::Boss, .Visible = true});
+    for (int x = -2; x <= 2; ++x) map.Place({.Type = RoomTypes::Elite, .Position = {x, 1}});
+    run->map.LoadMap(map);
+    run->rooms.RoomClicked({});
+    WinFight();
+    TakeEverything();
+    ASSERT_TRUE(run->road.Bosskilled());
+    EXPECT_FALSE(run->road.ShowsSecretLevelButton());
+}
+
 TEST_F(Road, APrimalWeaponInTheOffHandDeliversTheWeapon) {
     BeatFinalBoss();
     run->inventory.EquipItem(

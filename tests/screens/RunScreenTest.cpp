@@ -243,6 +243,22 @@ TEST_P(RunScreenTest, TheWheelGivesThePrizeUnderThePointer) {
     EXPECT_EQ(Scene().inventory.ItemAt(0), Scene().roulette.ItemsInSlots()[topmost()]);
 }
 
+// Five elite rooms count as a secret level for the road, but the header calls only the map without a boss so.
+TEST_P(RunScreenTest, TheHeaderCallsOnlyTheMapWithoutABossTheSecretLevel) {
+    Scene().ui.DisableHints();
+    Scene().statistics.CurrentLevel = kLastLevel;
+    LevelMap map;
+    map.Place({.Type = RoomTypes::Boss, .Visible = true});
+    for (int x = -2; x <= 2; ++x) map.Place({.Type = RoomTypes::Elite, .Position = {x, 1}});
+    Scene().map.LoadMap(map);
+    Tap("tab.map");
+    EXPECT_TRUE(player.Shows("Stage 5 of 5"));
+    EXPECT_FALSE(player.Shows("Secret level"));
+    Scene().map.NewSecretLevel();
+    player.Wait();
+    EXPECT_TRUE(player.Shows("Secret level"));
+}
+
 TEST_P(RunScreenTest, TheRoadLeadsOnToTheGameOverPanelAndTheTown) {
     Scene().ui.DisableHints();
     Scene().statistics.secretsDiscovered = 5;

@@ -120,7 +120,8 @@ void DrawRoom(Gui& gui, const MapCamera& camera, const Room& room, RunScene& run
 
 std::string Whereabouts(const RunScene& run) {
     if (run.map.Map().GetNumberOfRooms(RoomTypes::Sacrificial) > 0) return "Sacrificial path";
-    if (run.map.Map().CheckIfSecretLevel()) return "Secret level";
+    // The fifth level's map may hold as many elite rooms as the secret level's, but never lacks its boss.
+    if (run.map.Map().GetNumberOfRooms(RoomTypes::Boss) == 0) return "Secret level";
     return fmt::format("Stage {} of {}", run.statistics.CurrentLevel + 1, kLastLevel + 1);
 }
 

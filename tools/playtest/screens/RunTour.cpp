@@ -80,11 +80,12 @@ void TourRoad(Tour& tour, RunScene& run) {
                    .Visible = true,
                    .Position = {i % kMapSize - kMapRadius, i / kMapSize - kMapRadius}});
     }
-    run.map.LoadMap(map);
     run.levels.Restore(IDNames::Caves);
     run.statistics.CurrentLevel = 0;
     run.statistics.secretsDiscovered = 5;
+    // On the level's own map: the largest holds enough elite rooms to count as a secret level, which offers none.
     run.road.EnableNextLevelButton();
+    run.map.LoadMap(map);
     tour.Visit("map-largest", {"tab.map"});
     tour.Visit("secret-level", {"map.secret"});
     tour.Visit("stage-choice", {"map.next"});
