@@ -175,6 +175,14 @@ Enemy* CombatController::FrontEnemy() const {
     return found == aliveUnits.end() ? nullptr : (*found)->AsEnemy();
 }
 
+void CombatController::SelectNewEnemy() {
+    if (Enemy* front = FrontEnemy()) selectedEnemy = front;
+}
+
+const Enemy* CombatController::MarkedEnemy() const {
+    return selectedEnemy && !selectedEnemy->Dead ? selectedEnemy : nullptr;
+}
+
 Enemy* CombatController::RandomEnemy() {
     return FrontEnemy() ? random.Pick(GetEnemies()) : nullptr;
 }

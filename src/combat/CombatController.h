@@ -81,7 +81,10 @@ public:
     // Both are null when none lives.
     Enemy* FrontEnemy() const;
     Enemy* RandomEnemy();
-    void SelectNewEnemy() { selectedEnemy = FrontEnemy(); }
+    // The front enemy. With none alive the last one chosen stays chosen, and only the marker leaves it.
+    void SelectNewEnemy();
+    // The chosen enemy while it lives: the one over which the marker stands.
+    const Enemy* MarkedEnemy() const;
 
     MainGameController& game;
     Random& random;

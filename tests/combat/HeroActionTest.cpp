@@ -230,14 +230,22 @@ TEST(Talents, TakeTheDrawsThatASeedCountsOn) {
     EXPECT_EQ(DrawsOfACast(whirlwind, exploding_corpses), kHit + blasts) << "the whirlwind skips those blown up";
 }
 
-TEST_F(Actions, AHolyWeaponDoesNothingOnceTheCastHasKilledTheLastEnemy) {
+// The last enemy killed stays chosen, so a holy weapon still smites its corpse, and starlight heals for the smite.
+TEST_F(Actions, AHolyWeaponSmitesTheChosenEnemyEvenOnceTheCastHasKilledIt) {
     Enchant(MainHand, EnchantmentTypes::messenger_of_dawn);
     Enchant(MainHand, EnchantmentTypes::starlight);
     Fight({Dummy(15)});
     Talent& holy = Learn(spark, 200);
     holy.talentType = TalentTypes::HOLY_MAGIC;
+    std::vector<const Unit*> smitten;
+    const Connection watching = combat.visuals.EffectCreated.Connect([&](const EffectCue& cue) {
+        if (cue.effect == Effects::Smite) smitten.push_back(cue.target);
+    });
+    player.SetCurrentHealth(50);
     Cast(holy);
-    EXPECT_EQ(game.DamageHealed, 0);
+    EXPECT_TRUE(Foe(0).Dead);
+    EXPECT_EQ(smitten, std::vector<const Unit*>{&Foe(0)});
+    EXPECT_GT(player.CurrentHealth(), 50);
 }
 
 TEST_F(Actions, WeaponSharesRoundHalvesToEvenAndAddAbilityPower) {

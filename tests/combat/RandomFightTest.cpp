@@ -79,7 +79,8 @@ struct Brawl : Arena {
         for (int step = 0; (combat.InCombat && !player.Dead) || !clock.Idle(); ++step) {
             ASSERT_LT(step, kMaxSteps);
             ASSERT_TRUE(!clock.Idle() || combat.IsHeroTurnOpen()) << "stalled";
-            ASSERT_EQ(combat.selectedEnemy != nullptr, combat.EnemyCount() > 0);
+            ASSERT_NE(combat.selectedEnemy, nullptr);
+            ASSERT_EQ(combat.MarkedEnemy() != nullptr, combat.EnemyCount() > 0);
             ASSERT_TRUE(player.Dead || player.CurrentHealth() > 0);
             PressSomething();
             if (dice.Percent() < 60) clock.RunNext();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/Deaths.h"
 #include "inventory/Potions.h"
 #include "model/Consumables.h"
 #include "support/HeroRig.h"
@@ -58,6 +59,19 @@ TEST_F(ItemPanelTest, InAFightOnlyPotionsAreUsedAndTheyCanBeThrown) {
     EXPECT_THAT(itemPanel.DropRefusal(), testing::IsEmpty());
     itemPanel.DropButtonClicked();
     EXPECT_TRUE(combat.selectedEnemy->HasBuff(BuffType::poison));
+    EXPECT_EQ(inventory.FindSlot(*potion), -1);
+}
+
+// The fight lasts a moment after the last kill, and the dead enemy stays chosen meanwhile.
+TEST_F(ItemPanelTest, APotionCanBeThrownUntilTheRoomIsCleared) {
+    StartFight();
+    const ItemPtr potion = CreatePotion(PotionTypes::fire, 1, 1);
+    for (Enemy* enemy : combat.GetEnemies()) KillUnit(combat, *enemy);
+    ASSERT_TRUE(combat.InCombat);
+    EXPECT_EQ(combat.MarkedEnemy(), nullptr);
+    Inspect(potion);
+    EXPECT_THAT(itemPanel.DropRefusal(), testing::IsEmpty());
+    itemPanel.DropButtonClicked();
     EXPECT_EQ(inventory.FindSlot(*potion), -1);
 }
 

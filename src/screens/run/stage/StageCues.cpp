@@ -146,7 +146,7 @@ Seconds StageView::UntilImpact(const Unit* unit) {
 }
 
 std::optional<float> StageView::MarkerX() {
-    const Actor* target = ActorOf(combat_.selectedEnemy);
+    const Actor* target = ActorOf(combat_.MarkedEnemy());
     return target ? std::optional(target->Home().Center().x) : std::nullopt;
 }
 

@@ -104,7 +104,7 @@ const Unit* StageView::DrawPlates(Gui& gui) {
         if (!enemy.Dead && Tapped(gui, name, actor)) tapped = &enemy;
         const auto fading = gui.Faded(1 - tween::Progress(actor.deathAge, Actor::kDeathSeconds));
         DrawEnemyPlate(gui, name, actor, executes && !enemy.Dead && enemy.HealthFraction() < kExecuteHealth);
-        if (&enemy == combat_.selectedEnemy) DrawTargetMarker(gui, actor);
+        if (&enemy == combat_.MarkedEnemy()) DrawTargetMarker(gui, actor);
     }
     return tapped;
 }
