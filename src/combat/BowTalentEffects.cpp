@@ -55,21 +55,18 @@ void Shoot(const Cast& cast, int damage, const AttackTerms& terms, SharpArrows s
     if (sharp == SharpArrows::AfterHit) SharpArrowsProc(cast.combat, target);
 }
 
-// Both arrows are the one attack, so what raised the first deliberately raises the second.
+// Both arrows are the one attack, so what raised the first deliberately raises the second. Each is shown once it has
+// landed; among three enemies the first is shown before it lands as well.
 void DoubleArrow(const Cast& cast, Attack attack) {
     std::vector<Enemy*> targets = cast.combat.GetEnemies();
-    if (targets.empty()) return;
     const bool crowd = targets.size() > 2;
-    const auto shootOne = [&] {
+    for (int arrow = 0; arrow < 2 && !targets.empty(); ++arrow) {
         Enemy* target = crowd ? cast.combat.random.Pick(targets) : targets.front();
         std::erase(targets, target);
-        Loose(cast, target);
+        if (crowd && arrow == 0) cast.Swing(Effects::Arrow, target);
         LandArrow(cast, target, attack);
-        return target;
-    };
-    const Enemy* first = shootOne();
-    if (crowd) cast.Swing(Effects::Arrow, first);
-    if (!targets.empty()) shootOne();
+        cast.Swing(Effects::Arrow, target);
+    }
 }
 
 void Stun(const Cast& cast, Enemy* target) {

@@ -323,6 +323,39 @@ TEST_F(Actions, ACastSwingsTheHerosWeaponOnlyWhereItsEffectDoes) {
     }
 }
 
+// Each arrow is shown at its enemy once the enemy is hit and bleeding; only among three is the first shown before too.
+TEST(Talents, DoubleArrowShowsEachArrowAfterItsHitAndItsBleed) {
+    const std::pair<int, std::string_view> cases[] = {
+        {1, "hit a, arrow a bled, "},
+        {2, "hit a, arrow a bled, hit b, arrow b bled, "},
+        {3, "arrow a, hit a, arrow a bled, hit b, arrow b bled, "},
+    };
+    for (const auto& [enemies, expected] : cases) {
+        Arena arena;
+        arena.Wield(WeaponTypes::Bow);
+        if (enemies == 1) arena.Fight();
+        if (enemies == 2) arena.Fight({Dummy(), Dummy()});
+        if (enemies == 3) arena.Fight({Dummy(), Dummy(), Dummy()});
+        arena.Learn(sharp_arrows, 100);
+        std::vector<const Unit*> targets;
+        std::string shown;
+        const auto note = [&](std::string_view what, const Unit* target) {
+            if (std::ranges::find(targets, target) == targets.end()) targets.push_back(target);
+            const char letter = static_cast<char>('a' + (std::ranges::find(targets, target) - targets.begin()));
+            const bool bled = what == "arrow" && target->HasBuff(BuffType::bleed);
+            shown += std::string(what) + ' ' + letter + (bled ? " bled, " : ", ");
+        };
+        const Connection connections[] = {
+            arena.combat.visuals.UnitHit.Connect([&](const HitCue& cue) { note("hit", cue.target); }),
+            arena.combat.visuals.EffectCreated.Connect([&](const EffectCue& cue) {
+                if (cue.effect == Effects::Arrow) note("arrow", cue.target);
+            }),
+        };
+        arena.Cast(arena.Learn(double_arrow, 10));
+        EXPECT_EQ(shown, expected) << enemies << " enemies";
+    }
+}
+
 TEST_F(Actions, ShadowburnJumpsFromCorpseToCorpse) {
     Fight({Dummy(5), Dummy(5), Dummy(5)});
     Cast(Learn(shadowburn, 100));
