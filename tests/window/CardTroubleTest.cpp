@@ -201,6 +201,25 @@ TEST(CardTrouble, PagesFitWhatTheCardTakes) {
     }
 }
 
+// SDL's own renderer on the processor blends only in its few ways of its own, and not premultiplied colours: a card
+// like it would draw every stamp wrong without a word, so it counts as failing.
+TEST(CardTrouble, ACardThatCannotBlendPremultipliedColoursFails) {
+    HeadlessGame app(ShippedCatalogue(), {.width = kWidth, .height = kHeight, .files = {}, .config = {}});
+    app.game.Frame({}, {});
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    Compositor compositor(app.canvas, *renderer);
+    EXPECT_THROW(compositor.Render(std::nullopt), CardFailure);
+}
+
+// What the game draws on points back at its window, so a window stays where it was made.
+TEST(CardTrouble, AWindowIsNeitherCopiedNorMoved) {
+    EXPECT_FALSE(std::is_copy_constructible_v<Window> || std::is_move_constructible_v<Window> ||
+                 std::is_move_assignable_v<Window>);
+}
+
 // A driver named as nothing, as `SDL_RENDER_DRIVER=` in a shell names it, leaves the choice to the game.
 TEST(CardChoice, AnEmptyDriverNamesNone) {
     RasterCanvas canvas(ShareFolder() / "assets", 1, 1);
