@@ -58,6 +58,7 @@ Window::Window(const Video& video, RasterCanvas& canvas, int width, int height, 
     SDL_StopTextInput();
     SetIcon();
     UseCard(video, std::move(make));
+    if (!renderer_ && !SDL_GetWindowSurface(window_.get())) Fail("cannot draw in the window");
     FitCanvas();
 }
 
@@ -114,7 +115,7 @@ void Window::FitCanvas() {
     } else if (const SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) {
         size = {surface->w, surface->h};
     } else {
-        Fail("cannot draw in the window");
+        return;  // until the window has a surface again
     }
     if (size.x != canvas_.Picture().Width() || size.y != canvas_.Picture().Height()) canvas_.Resize(size.x, size.y);
 }
