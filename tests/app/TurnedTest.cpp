@@ -70,6 +70,22 @@ TEST(TurnedStamps, FiltersNothingBeyondItsBudgetOrOutOfSight) {
     EXPECT_EQ(turned.Unfilled(), 0u);
 }
 
+// Beyond 2^24 pixels, as a stamp stretched across a 4K window may reach, a stamp forgotten gives back exactly what it
+// took, or the budget would drift until nothing more was filtered.
+TEST(TurnedStamps, GivesBackWhatALargeStampTook) {
+    const Stamp stamp = Square();
+    constexpr Rect kLarge{0, 0, 4097, 4097};
+    const Transform across = Transform::Scale({300, 300});
+    TurnedStamps turned;
+    turned.Reset(std::size_t{1} << 30);
+    turned.Use(1, nullptr, across, kLarge);
+    turned.Forget();
+    ASSERT_NE(turned.Use(1, &stamp, across, kLarge), nullptr);
+    turned.Forget();
+    turned.Forget();
+    EXPECT_EQ(turned.Bytes(), 0u);
+}
+
 TEST(Steadier, KeepsEachStampWhereItWasUntilItWouldMoveVisibly) {
     Steadier steadier(0.5f);
     const Transform pixels = Transform::Scale({2, 2});  // two pixels a unit

@@ -20,8 +20,9 @@ refuses() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "wanted one line about '$1', got: $said"
 }
 
-# It opens a window, saves, plays its sounds, takes a tap and closes cleanly, with no complaint.
-SDL_AUDIODRIVER=dummy "${game[@]}" --window 540x960 2>said &
+# It opens a window, saves, plays its sounds, takes a tap and closes cleanly, with no complaint, though the variable
+# that asks a copy of it about the card is set.
+NINEFOLD_ASK_CARD= SDL_AUDIODRIVER=dummy "${game[@]}" --window 540x960 2>said &
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Ninefold)
 timeout 60 sh -c 'until [ -f data/player.dat ]; do sleep 0.1; done' || fail "nothing was saved"
 xdotool mousemove --window "$window" 270 840 click 1 windowsize "$window" 400 900 sleep 0.5

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -9,6 +10,16 @@
 
 namespace ninefold {
 namespace {
+
+// While set, the window's questions of SDL below fail, as they may on other systems.
+struct Failing {
+    bool size = false;
+    bool surface = false;
+};
+Failing& Fails() {
+    static Failing fails;
+    return fails;
+}
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -201,6 +212,46 @@ TEST(CardTrouble, PagesFitWhatTheCardTakes) {
     }
 }
 
+// The card's picture cannot be measured, or, on the canvas, the window has no surface for a while: the game goes on
+// all the same, on the canvas, and shows all of it once it can.
+TEST(CardTrouble, TheGameGoesOnWhenTheWindowCannotBeMeasuredOrDrawnOn) {
+    for (const auto& [what, refuses, fails] : {std::tuple{"the card's size", kNever, &Failing::size},
+                                               std::tuple{"the canvas's surface", kAlways, &Failing::surface}}) {
+        SCOPED_TRACE(what);
+        OnTheCard app(refuses);
+        app.Settle();
+        Fails().*fails = true;
+        app.Press("town.Blacksmith", true);
+        app.Step();
+        app.Press("town.Blacksmith", false);
+        app.Step();
+        Fails().*fails = false;
+        app.Settle();
+        EXPECT_FALSE(app.Composed());
+        EXPECT_TRUE(app.player.CanTap("building.close"));
+        EXPECT_TRUE(app.ShowsTheCanvas());
+    }
+}
+
+// SDL's own renderer on the processor blends only in its few ways of its own, and not premultiplied colours: a card
+// like it would draw every stamp wrong without a word, so it counts as failing.
+TEST(CardTrouble, ACardThatCannotBlendPremultipliedColoursFails) {
+    HeadlessGame app(ShippedCatalogue(), {.width = kWidth, .height = kHeight, .files = {}, .config = {}});
+    app.game.Frame({}, {});
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    Compositor compositor(app.canvas, *renderer);
+    EXPECT_THROW(compositor.Render(std::nullopt), CardFailure);
+}
+
+// What the game draws on points back at its window, so a window stays where it was made.
+TEST(CardTrouble, AWindowIsNeitherCopiedNorMoved) {
+    EXPECT_FALSE(std::is_copy_constructible_v<Window> || std::is_move_constructible_v<Window> ||
+                 std::is_move_assignable_v<Window>);
+}
+
 // A driver named as nothing, as `SDL_RENDER_DRIVER=` in a shell names it, leaves the choice to the game.
 TEST(CardChoice, AnEmptyDriverNamesNone) {
     RasterCanvas canvas(ShareFolder() / "assets", 1, 1);
@@ -216,3 +267,17 @@ TEST(CardChoice, AnEmptyDriverNamesNone) {
 
 }  // namespace
 }  // namespace ninefold
+
+// In this program these stand in for SDL's own, which they call unless told to fail.
+extern "C" int SDL_GetRendererOutputSize(SDL_Renderer* renderer, int* width, int* height) {
+    static const auto sdl =
+        reinterpret_cast<int (*)(SDL_Renderer*, int*, int*)>(dlsym(RTLD_NEXT, "SDL_GetRendererOutputSize"));
+    return ninefold::Fails().size ? SDL_SetError("lost") : sdl(renderer, width, height);
+}
+
+extern "C" SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
+    static const auto sdl = reinterpret_cast<SDL_Surface* (*)(SDL_Window*)>(dlsym(RTLD_NEXT, "SDL_GetWindowSurface"));
+    if (!ninefold::Fails().surface) return sdl(window);
+    SDL_SetError("lost");
+    return nullptr;
+}

@@ -38,10 +38,14 @@ const TurnedStamps::Filtered* TurnedStamps::Use(std::uint64_t placed, const Stam
     const float right = std::min(std::ceil(reach.Right()), picture.Right());
     const float bottom = std::min(std::ceil(reach.Bottom()), picture.Bottom());
     if (right <= left || bottom <= top) return nullptr;
-    const auto bytes = static_cast<std::size_t>((right - left) * (bottom - top)) * sizeof(std::uint32_t);
+    // Counted as Forget() takes it back: a product of floats strays beyond 2^24 pixels.
+    const int width = static_cast<int>(right - left);
+    const int height = static_cast<int>(bottom - top);
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
     if (bytes_ + bytes > budget_) return nullptr;
     bytes_ += bytes;
-    entry.filtered = Filtered{Pixels(static_cast<int>(right - left), static_cast<int>(bottom - top)), {left, top}};
+    entry.filtered = Filtered{Pixels(width, height), {left, top}};
     entry.stamp = stamp;
     entry.map = map;
     unfilled_.push_back(&entry);

@@ -119,11 +119,14 @@ void Workers::DoPieces(std::unique_lock<std::mutex>& lock) {
 //   _cairo_clip_copy to fill: a clip that one band was drawn with comes to another thread by an atomic exchange,
 //   and its first write there seems to race the last write of the thread before. The system's cairo has no names
 //   for its own functions, so these are known by the library alone: what cairo itself does through the C library
-//   goes unchecked, but what our code does stays checked, in any memory and beside any call into cairo.
+//   goes unchecked, but what our code does stays checked, in any memory and beside any call into cairo. That hides
+//   too a surface freed while a worker's cairo still reads it, which AddressSanitizer finds instead: the canvas's and
+//   the window's tests run under both.
 // - Mesa, which stands in for a graphics card in the window tests, destroys mutexes and conditions that its own
 //   threads have just used, having learned by atomic operations that they are done. Mesa is unloaded with the last
-//   renderer, which rules out leaving its calls unchecked as cairo's are, so the races it is in are suppressed.
+//   renderer, which rules out leaving its calls unchecked as cairo's are, so the races it is in are suppressed. Its
+//   drivers are in swrast_dri.so, or in a newer Mesa in libgallium-VERSION.so, which that one only loads.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcairo.so.2\nrace:swrast_dri.so\n";
+    return "called_from_lib:libcairo.so.2\nrace:swrast_dri.so\nrace:libgallium-*.so\n";
 }
 #endif

@@ -167,7 +167,7 @@ void Compositor::Fit() {
     damage_.Reset(static_cast<int>(picture.w), static_cast<int>(picture.h));
     kept_.reset(make_(renderer_, SDL_TEXTUREACCESS_TARGET, {static_cast<int>(picture.w), static_cast<int>(picture.h)}));
     if (!kept_) Fail("no room for the picture");
-    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    if (SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE) != 0) Fail("cannot copy the picture");
 }
 
 bool Compositor::Render(std::optional<std::chrono::milliseconds> patience, bool again) {
@@ -183,8 +183,9 @@ bool Compositor::Render(std::optional<std::chrono::milliseconds> patience, bool 
     // Everything is on the card before the first draw, which it would otherwise have to finish first.
     Gather(deadline);
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
-    if (SDL_SetRenderTarget(&renderer_, kept_.get()) != 0) Fail("cannot draw on the picture");
-    SDL_RenderSetClipRect(&renderer_, nullptr);
+    if (SDL_SetRenderTarget(&renderer_, kept_.get()) != 0 || SDL_RenderSetClipRect(&renderer_, nullptr) != 0) {
+        Fail("cannot draw on the picture");
+    }
     for (const Item& item : items_) {
         for (std::size_t rect = item.firstRect; rect < item.firstRect + item.rects; ++rect) Add(item, rects_[rect]);
     }

@@ -21,7 +21,8 @@ public:
     }
 
 private:
-    int saved_ = dup(STDERR_FILENO);
+    // Not passed on to a program started meanwhile.
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
 }  // namespace ninefold

@@ -78,8 +78,12 @@ Textures::Page& Textures::NewPage(SDL_Point size, bool shared) {
         pages_.pop_back();
         Fail("no room for a texture");
     }
-    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(page.texture.get(), kPremultiplied);
+    // A card that blends otherwise would show wrong colours, and no error.
+    if (SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear) != 0 ||
+        SDL_SetTextureBlendMode(page.texture.get(), kPremultiplied) != 0) {
+        pages_.pop_back();
+        Fail("cannot blend a texture");
+    }
     bytes_ += page.Bytes();
     page.lastUsed = frame_;
     return page;
@@ -96,8 +100,8 @@ void Textures::OpenPage() {
         open_->shelves.clear();
         open_->keys.clear();
         open_->lastUsed = frame_;
-        SDL_SetTextureBlendMode(open_->texture.get(), kPremultiplied);
         bytes_ += open_->Bytes();
+        if (SDL_SetTextureBlendMode(open_->texture.get(), kPremultiplied) != 0) Fail("cannot blend a texture");
     }
     const SDL_Rect white{0, 0, kWhiteSize, kWhiteSize};
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer_);
@@ -165,7 +169,7 @@ void Textures::Repack() {
             continue;
         }
         for (const std::uint64_t key : page->keys) index_.at(key).page = nullptr;
-        SDL_SetTextureBlendMode(page->texture.get(), SDL_BLENDMODE_NONE);
+        if (SDL_SetTextureBlendMode(page->texture.get(), SDL_BLENDMODE_NONE) != 0) Fail("cannot copy a texture");
         bytes_ -= page->Bytes();
         retired_.splice(retired_.end(), pages_, page++);
     }

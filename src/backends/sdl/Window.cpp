@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -57,6 +58,7 @@ Window::Window(const Video& video, RasterCanvas& canvas, int width, int height, 
     SDL_StopTextInput();
     SetIcon();
     UseCard(video, std::move(make));
+    if (!renderer_ && !SDL_GetWindowSurface(window_.get())) Fail("cannot draw in the window");
     FitCanvas();
 }
 
@@ -105,11 +107,15 @@ void Window::SetIcon() {
 void Window::FitCanvas() {
     SDL_Point size{};
     if (renderer_) {
-        if (SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y) != 0) Fail("cannot draw in the window");
+        // Leaving the card fits the canvas to the window's surface.
+        if (SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y) != 0) {
+            LeaveCard(CardFailure(std::string("cannot measure the window: ") + SDL_GetError()));
+            return;
+        }
     } else if (const SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) {
         size = {surface->w, surface->h};
     } else {
-        Fail("cannot draw in the window");
+        return;  // until the window has a surface again
     }
     if (size.x != canvas_.Picture().Width() || size.y != canvas_.Picture().Height()) canvas_.Resize(size.x, size.y);
 }
@@ -201,6 +207,11 @@ void Window::PresentCanvas(std::optional<std::chrono::milliseconds> patience) {
     if (changed.empty()) return;
 
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    // Drawn whole once the window has a surface again.
+    if (!surface) {
+        exposed_ = true;
+        return;
+    }
     std::vector<SDL_Rect> rects;
     std::ranges::transform(changed, std::back_inserter(rects), ToSdl);
     if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 && surface->w == picture.Width() &&

@@ -22,6 +22,9 @@ public:
     // Throws std::runtime_error when it cannot be opened. With no size given, it is as tall as the display allows.
     // The card's textures come from `make`.
     Window(const Video& video, RasterCanvas& canvas, int width, int height, TextureMaker make = MakeTexture);
+    // What it draws on points back at it.
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     // What the game draws on, for as long as the window lives: the canvas, or what composes it on the card.
     Canvas& Drawn() { return drawn_; }
