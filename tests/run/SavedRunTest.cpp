@@ -280,7 +280,7 @@ const ClosingState kClosingStates[] = {
          rig.run->road.NewLevelButtonClicked();
          ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::PreSacrificial));
      },
-     Keeps::TheSavePoint},
+     Keeps::TheRun},
     {"SacrificialPath",
      [](ClosedRun& rig) {
          rig.BeatFinalBoss();
@@ -329,6 +329,36 @@ INSTANTIATE_TEST_SUITE_P(States, ClosedRun, testing::Combine(testing::ValuesIn(k
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "AfterContinue" : "");
                          });
+
+// The fifth boss's win is counted, and its achievement saved, once the next-level button is used. A close before
+// the sacrificial path keeps the run there, so that the win is not offered again.
+class ClosedBeforeThePath : public ClosedRun {};
+
+TEST_P(ClosedBeforeThePath, LeavesTheFifthLevelWonOnce) {
+    BeatFinalBoss();
+    game.SaveData();
+    run->saves.SaveRun();
+    if (std::get<1>(GetParam())) Resume();
+    run->road.NewLevelButtonClicked();
+    ASSERT_EQ(Wins(game, catalogue), 1);
+    run->saves.SaveBeforeClosing();
+
+    MainGameController again{catalogue, files};
+    again.LoadData();
+    again.gameType = GameTypes::Load;
+    const auto continued = RunScene::Start(again);
+    ASSERT_TRUE(continued);
+    continued->road.NewLevelButtonClicked();
+    EXPECT_EQ(Wins(again, catalogue), 1);
+    ASSERT_TRUE(continued->panels.IsTop(RunPanels::PreSacrificial));
+    continued->road.EnterSacrificialPath();
+    EXPECT_GT(continued->map.Map().GetNumberOfRooms(RoomTypes::Sacrificial), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ClosedBeforeThePath,
+                         testing::Combine(testing::Values(ClosingState{"", Nothing, Nothing, Keeps::TheRun}),
+                                          testing::Bool()),
+                         [](const auto& info) { return std::get<1>(info.param) ? "AfterContinue" : "AtTheSavePoint"; });
 
 TEST_F(SavedRun, AFailedWriteOfEitherFileKeepsThePlayerInTheRun) {
     run->ui.ShowMenuPanel();
