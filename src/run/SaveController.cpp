@@ -125,7 +125,7 @@ bool SaveController::Holds(RunPanels panel) const {
         case RunPanels::Forge: return scene_.forge.Step() == Forge::Steps::ChoosingEnchantment;
         case RunPanels::Roulette: return scene_.roulette.Step() != RouletteWheel::Steps::ChoosingKind;
         case RunPanels::Rewards:
-        case RunPanels::ItemReward:
+        case RunPanels::ItemReward: return scene_.rewards.HoldsAnItem();
         case RunPanels::LevelUp:
         case RunPanels::BeastEnd:
         case RunPanels::Ending:

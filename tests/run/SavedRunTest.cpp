@@ -229,7 +229,17 @@ const ClosingState kClosingStates[] = {
      },
      Keeps::TheRun},
     {"ChestOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Chest); }, Keeps::TheSavePoint},
-    {"GiftOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Gift); }, Keeps::TheSavePoint},
+    {"GiftOnOffer", Nothing,
+     [](ClosedRun& rig) {
+         // A gift may be a talent or a talisman instead, which it gives at once.
+         const auto itemOnOffer = [&] { return rig.run->rewards.ShownPrize() && rig.run->rewards.ShownPrize()->item; };
+         for (int gift = 0; gift < 20 && !itemOnOffer(); ++gift) {
+             rig.TakeEverything();
+             rig.Enter(RoomTypes::Gift);
+         }
+         ASSERT_TRUE(itemOnOffer());
+     },
+     Keeps::TheSavePoint},
     {"PrimalItemOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Primal); }, Keeps::TheSavePoint},
     {"WheelPaid", Nothing,
      [](ClosedRun& rig) {
@@ -268,6 +278,25 @@ const ClosingState kClosingStates[] = {
          ASSERT_EQ(rig.run->forge.Step(), Forge::Steps::ChoosingEnchantment);
      },
      Keeps::TheSavePoint},
+    {"ReforgedItemShown", Nothing,
+     [](ClosedRun& rig) {
+         rig.run->inventory.AddItemToInventory(ClosedRun::Ring({{1, EnchantmentTypes::health}}));
+         rig.Enter(RoomTypes::Forge);
+         rig.run->forge.ModeClicked(ForgeModes::Reforge);
+         const auto& items = rig.run->forge.Choice().Items();
+         rig.run->forge.SlotClicked(
+             static_cast<int>(std::ranges::find(items, rig.run->inventory.Slots()[0]) - items.begin()));
+         rig.run->forge.ActionButtonClicked();
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::ItemReward));
+     },
+     Keeps::TheRun},
+    {"TalismanShown", Nothing,
+     [](ClosedRun& rig) {
+         Sell(rig);
+         rig.run->rewards.CreateTalismanFromRoom();
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::ItemReward));
+     },
+     Keeps::TheRun},
     {"LevelUpOnOffer", Nothing,
      [](ClosedRun& rig) {
          rig.run->skills.AddXP(rig.catalogue.levelProgMax);
