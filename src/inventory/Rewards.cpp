@@ -1,5 +1,7 @@
 #include "inventory/Rewards.h"
 
+#include <algorithm>
+
 #include "inventory/BraceletController.h"
 #include "inventory/ItemPanel.h"
 #include "model/HeroState.h"
@@ -99,6 +101,13 @@ void Rewards::RewardItemClicked() {
 bool Rewards::WouldBeLost() const {
     const Prize* prize = ShownPrize();
     return prize && prize->item && prize->copies > 0 && !inventory_.HasRoomFor(*prize->item);
+}
+
+bool Rewards::HoldsAnItem() const {
+    return std::ranges::any_of(waiting_, [](const Showing& showing) {
+        const Prize* prize = std::get_if<Prize>(&showing);
+        return prize && prize->item && prize->copies > 0;
+    });
 }
 
 void Rewards::CloseItemRewardScreen() {

@@ -44,6 +44,9 @@ public:
     void RewardItemClicked();
     // A prize taken with a full inventory is deliberately lost.
     bool WouldBeLost() const;
+    // An item shown or waiting still has to reach the bag: the loot and the talents and talismans are given already,
+    // and a forged item is the hero's.
+    bool HoldsAnItem() const;
     void CloseItemRewardScreen();
 
 private:

@@ -108,6 +108,11 @@ void GameController::CompleteFinalLevel() {
     }
     run_.panels.Open(RunPanels::PreSacrificial);
     run_.game.events.AchievementIncrement.Emit(AchievementTypes::RunWin, 1);
+    LeaveBossBehind();
+}
+
+void GameController::ReturnBeforeThePath() {
+    run_.panels.Open(RunPanels::PreSacrificial);
 }
 
 void GameController::EnteringNewLevel() {

@@ -19,7 +19,7 @@ class GameController {
 public:
     GameController(const RoomContext& run, Levels& levels, MapController& map, Shop& shop, Shrines& shrines);
 
-    // From a boss's death until the next stage or the sacrificial path is entered.
+    // From a boss's death until the next stage is entered or the fifth level is completed.
     bool Bosskilled() const { return bosskilled_; }
     void EnableNextLevelButton();
     bool ShowsSecretLevelButton() const { return secretLevelOffered_; }
@@ -33,6 +33,8 @@ public:
 
     std::string_view PreSacrificialText() const;
     void EnterSacrificialPath();
+    // A run that the game left on the panel before the sacrificial path goes on there, its win counted already.
+    void ReturnBeforeThePath();
 
     void ShowBeastGameOverPanel();
     std::string_view GameOverText() const;

@@ -50,6 +50,14 @@ void RestoreBuff(const SavedBuffData& buff, CombatController& combat) {
     RestoreHeroBuff(combat, *type, terms);
 }
 
+// Only a run left on the panel before the sacrificial path holds the fifth level with its boss put behind.
+bool FinalLevelDone(const RunSnapshot& run) {
+    const auto& rooms = run.map.Rooms();
+    return !run.bosskilled && run.statistics.CurrentLevel == kLastLevel &&
+           run.map.GetNumberOfRooms(RoomTypes::Sacrificial) == 0 &&
+           std::ranges::none_of(rooms, [](const Room& room) { return room.Type == RoomTypes::Boss && !room.Cleared; });
+}
+
 }  // namespace
 
 SaveController::SaveController(RunScene& scene, PanelStack& panels)
@@ -110,15 +118,15 @@ bool SaveController::Holds(RunPanels panel) const {
         case RunPanels::Shop:
         case RunPanels::Alchemy:
         case RunPanels::Enchanting:
-        case RunPanels::Exchange:     // the trade gives its item on a reward panel
-        case RunPanels::StageSelect:  // the boss flag stands until a stage is chosen
+        case RunPanels::Exchange:        // the trade gives its item on a reward panel
+        case RunPanels::StageSelect:     // the boss flag stands until a stage is chosen
+        case RunPanels::PreSacrificial:  // the win is counted, and the run comes back to this panel
         case RunPanels::Menu: return false;
         case RunPanels::Forge: return scene_.forge.Step() == Forge::Steps::ChoosingEnchantment;
         case RunPanels::Roulette: return scene_.roulette.Step() != RouletteWheel::Steps::ChoosingKind;
         case RunPanels::Rewards:
-        case RunPanels::ItemReward:
+        case RunPanels::ItemReward: return scene_.rewards.HoldsAnItem();
         case RunPanels::LevelUp:
-        case RunPanels::PreSacrificial:  // the win is counted, and the boss flag is still set
         case RunPanels::BeastEnd:
         case RunPanels::Ending:
         case RunPanels::GameOver: return true;
@@ -172,6 +180,7 @@ void SaveController::RestoreLevel(const RunSnapshot& run) {
     scene_.shop.LoadShopItems(run.itemsInShop);
     scene_.combat.enemies.RestoreSacrificialPath(run.map.GetSacPathRoomsCleared());
     if (run.bosskilled) scene_.road.EnableNextLevelButton();
+    if (FinalLevelDone(run)) scene_.road.ReturnBeforeThePath();
     if (run.map.IsSacrificialPathCleared()) scene_.road.ShowBeastGameOverPanel();
 }
 

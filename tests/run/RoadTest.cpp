@@ -80,7 +80,8 @@ TEST_F(Road, ThePathKeepsItsPlaceAndItsEndPanelOverAResume) {
     BeatFinalBoss();
     run->road.NewLevelButtonClicked();
     SaveAndResume();
-    ASSERT_TRUE(run->road.CanLeaveLevel());
+    ASSERT_TRUE(run->panels.IsTop(RunPanels::PreSacrificial));
+    ASSERT_FALSE(run->road.CanLeaveLevel());
     EnterPath();
     ASSERT_FALSE(run->road.CanLeaveLevel());
     for (int room = 0; room < 7; ++room) ClearNextRoom();

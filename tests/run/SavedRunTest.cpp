@@ -229,7 +229,17 @@ const ClosingState kClosingStates[] = {
      },
      Keeps::TheRun},
     {"ChestOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Chest); }, Keeps::TheSavePoint},
-    {"GiftOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Gift); }, Keeps::TheSavePoint},
+    {"GiftOnOffer", Nothing,
+     [](ClosedRun& rig) {
+         // A gift may be a talent or a talisman instead, which it gives at once.
+         const auto itemOnOffer = [&] { return rig.run->rewards.ShownPrize() && rig.run->rewards.ShownPrize()->item; };
+         for (int gift = 0; gift < 20 && !itemOnOffer(); ++gift) {
+             rig.TakeEverything();
+             rig.Enter(RoomTypes::Gift);
+         }
+         ASSERT_TRUE(itemOnOffer());
+     },
+     Keeps::TheSavePoint},
     {"PrimalItemOnOffer", Nothing, [](ClosedRun& rig) { rig.Enter(RoomTypes::Primal); }, Keeps::TheSavePoint},
     {"WheelPaid", Nothing,
      [](ClosedRun& rig) {
@@ -268,6 +278,25 @@ const ClosingState kClosingStates[] = {
          ASSERT_EQ(rig.run->forge.Step(), Forge::Steps::ChoosingEnchantment);
      },
      Keeps::TheSavePoint},
+    {"ReforgedItemShown", Nothing,
+     [](ClosedRun& rig) {
+         rig.run->inventory.AddItemToInventory(ClosedRun::Ring({{1, EnchantmentTypes::health}}));
+         rig.Enter(RoomTypes::Forge);
+         rig.run->forge.ModeClicked(ForgeModes::Reforge);
+         const auto& items = rig.run->forge.Choice().Items();
+         rig.run->forge.SlotClicked(
+             static_cast<int>(std::ranges::find(items, rig.run->inventory.Slots()[0]) - items.begin()));
+         rig.run->forge.ActionButtonClicked();
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::ItemReward));
+     },
+     Keeps::TheRun},
+    {"TalismanShown", Nothing,
+     [](ClosedRun& rig) {
+         Sell(rig);
+         rig.run->rewards.CreateTalismanFromRoom();
+         ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::ItemReward));
+     },
+     Keeps::TheRun},
     {"LevelUpOnOffer", Nothing,
      [](ClosedRun& rig) {
          rig.run->skills.AddXP(rig.catalogue.levelProgMax);
@@ -280,7 +309,7 @@ const ClosingState kClosingStates[] = {
          rig.run->road.NewLevelButtonClicked();
          ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::PreSacrificial));
      },
-     Keeps::TheSavePoint},
+     Keeps::TheRun},
     {"SacrificialPath",
      [](ClosedRun& rig) {
          rig.BeatFinalBoss();
@@ -329,6 +358,36 @@ INSTANTIATE_TEST_SUITE_P(States, ClosedRun, testing::Combine(testing::ValuesIn(k
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "AfterContinue" : "");
                          });
+
+// The fifth boss's win is counted, and its achievement saved, once the next-level button is used. A close before
+// the sacrificial path keeps the run there, so that the win is not offered again.
+class ClosedBeforeThePath : public ClosedRun {};
+
+TEST_P(ClosedBeforeThePath, LeavesTheFifthLevelWonOnce) {
+    BeatFinalBoss();
+    game.SaveData();
+    run->saves.SaveRun();
+    if (std::get<1>(GetParam())) Resume();
+    run->road.NewLevelButtonClicked();
+    ASSERT_EQ(Wins(game, catalogue), 1);
+    run->saves.SaveBeforeClosing();
+
+    MainGameController again{catalogue, files};
+    again.LoadData();
+    again.gameType = GameTypes::Load;
+    const auto continued = RunScene::Start(again);
+    ASSERT_TRUE(continued);
+    continued->road.NewLevelButtonClicked();
+    EXPECT_EQ(Wins(again, catalogue), 1);
+    ASSERT_TRUE(continued->panels.IsTop(RunPanels::PreSacrificial));
+    continued->road.EnterSacrificialPath();
+    EXPECT_GT(continued->map.Map().GetNumberOfRooms(RoomTypes::Sacrificial), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ClosedBeforeThePath,
+                         testing::Combine(testing::Values(ClosingState{"", Nothing, Nothing, Keeps::TheRun}),
+                                          testing::Bool()),
+                         [](const auto& info) { return std::get<1>(info.param) ? "AfterContinue" : "AtTheSavePoint"; });
 
 TEST_F(SavedRun, AFailedWriteOfEitherFileKeepsThePlayerInTheRun) {
     run->ui.ShowMenuPanel();
