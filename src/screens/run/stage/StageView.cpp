@@ -45,7 +45,7 @@ const Unit* StageView::Draw(Gui& gui, const Rect& rect, const StageSetting& sett
         effects_.Draw(gui);
     }
     const Unit* tapped = DrawPlates(gui);
-    texts_.Draw(gui);
+    texts_.Draw(gui, MarkerX());
     if (combat_.InCombat) DrawFatigue(gui, view.BottomPart(kFatigueHeight));
     return tapped;
 }
