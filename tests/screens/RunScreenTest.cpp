@@ -158,6 +158,56 @@ TEST_P(RunScreenTest, AttackShowsTheWeaponInHand) {
     }
 }
 
+// Where a text and the target marker were drawn.
+std::optional<Rect> TextRect(const Gui& gui, std::string_view text) {
+    for (const DrawCommand& command : gui.Drawn()) {
+        if (const auto* label = std::get_if<shape::Label>(&command.shape); label && label->text == text) {
+            const Vec2 from = command.transform.Apply(Vec2{0, -label->size * 0.7f});
+            const Vec2 to = command.transform.Apply(Vec2{label->width, label->size * 0.1f});
+            return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+        }
+    }
+    return {};
+}
+
+std::optional<Rect> MarkerRect(const Gui& gui) {
+    for (const DrawCommand& command : gui.Drawn()) {
+        const auto* path = std::get_if<shape::Path>(&command.shape);
+        if (!path || path->points.size() != 3 || path->color != theme::kInk) continue;
+        Vec2 low = command.transform.Apply(path->points[0]);
+        Vec2 high = low;
+        for (const Vec2 point : path->points) {
+            const Vec2 at = command.transform.Apply(point);
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    return {};
+}
+
+TEST_P(RunScreenTest, TheTargetMarkerLeavesTheInfoHintClear) {
+    constexpr std::string_view kHint = "Tap a figure to learn about it";
+    RunScene& run = Scene();
+    run.ui.DisableHints();
+    Tap("stage.info");
+    for (const bool fullBag : {false, true}) {
+        if (fullBag) FillBag();
+        for (const Level& level : state.catalogue.AllLevels) {
+            SCOPED_TRACE(fmt::format("{}{}", NameOf(level.IDName), fullBag ? " with a full bag" : ""));
+            for (Enemy* enemy : run.combat.GetEnemies()) run.combat.enemies.RemoveEnemy(*enemy);
+            run.combat.InCombat = false;
+            run.levels.Restore(level.IDName);
+            run.combat.InitiateNewRoom(RoomTypes::Boss);
+            player.Wait(1s);
+            const std::optional<Rect> hint = TextRect(app.game.Screen(), kHint);
+            const std::optional<Rect> marker = MarkerRect(app.game.Screen());
+            ASSERT_TRUE(hint && marker);
+            EXPECT_TRUE(hint->Inset(-theme::kGap / 2).Intersection(*marker).Empty()) << "the marker covers the hint";
+        }
+    }
+}
+
 TEST_P(RunScreenTest, PraysSellsAndCrafts) {
     FillBag();
     Enter(RoomTypes::Shrine);

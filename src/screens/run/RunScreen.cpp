@@ -88,7 +88,7 @@ void RunScreen::DrawStage(Gui& gui, const Rect& stage, const Rect& shown) {
     const StageSetting setting{run_.levels.CurrentLevel(), run_.map.SecretTint(), run_.bracelet.Level()};
     if (const Unit* tapped = stageView_.Draw(gui, stage, setting)) run_.ui.OnUnitClicked(*tapped);
     DrawSecret(gui, shown, run_.rooms);
-    DrawStageCorner(gui, shown, run_);
+    DrawStageCorner(gui, shown, run_, stageView_.Marker());
 }
 
 void RunScreen::DrawPage(Gui& gui, const Rect& page) {
