@@ -52,6 +52,18 @@ protected:
         } while (run.combat.InCombat || !run.panels.Empty());
     }
 
+    // Scrolls the map until the room is in sight.
+    const Control* RoomInSight(Cell cell) {
+        const std::string name = fmt::format("room.{}.{}", cell.x, cell.y);
+        const Control* room = player.Find(name);
+        if (room && room->scroller >= 0 && room->Shown() != room->rect) {
+            const Vec2 middle = app.game.Screen().Controls()[room->scroller].Shown().Center();
+            player.Step({.pointer = {{PointerEvent::Kind::Wheel, middle, room->rect.Center().y - middle.y}}});
+            room = player.Find(name);
+        }
+        return room;
+    }
+
     void Give(ResourceTypes resource, int amount) { Scene().inventory.AddResource(resource, amount, false); }
 
     void FillBag(int count = kInventorySlots) {
@@ -111,10 +123,45 @@ TEST_P(RunScreenTest, EveryRoomOfTheLargestMapCanBeTappedAndEveryTabShown) {
     EXPECT_THAT(app.links.opened, testing::ElementsAre("https://chat.example"));
     Tap("tab.map");
     for (const Room& room : map.Rooms()) {
-        const Control* cell = player.Find(fmt::format("room.{}.{}", room.Position.x, room.Position.y));
+        const Control* cell = RoomInSight(room.Position);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->enabled, !room.Cleared);
         EXPECT_GE(std::min(cell->Shown().w, cell->Shown().h), theme::kTapSize);
+    }
+}
+
+TEST_P(RunScreenTest, TheHeroStandsStillWhateverTheMapHolds) {
+    struct Case {
+        std::string_view name;
+        int columns;
+        int rows;
+        Cell current;
+    };
+    const std::vector<Case> cases{
+        {"one room", 1, 1, {-4, -4}},
+        {"a column, standing at its foot", 1, kMapSize, {-4, -4}},
+        {"a column, standing at its head", 1, kMapSize, {-4, 4}},
+        {"the whole map, standing in a corner", kMapSize, kMapSize, {4, -4}},
+    };
+    Scene().ui.DisableHints();
+    Tap("tab.skills");
+    const Rect standing = player.Find("stage.hero")->rect;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LevelMap map;
+        for (int x = 0; x < test.columns; ++x) {
+            for (int y = 0; y < test.rows; ++y)
+                map.Place({.Cleared = true, .Visible = true, .Position = {x - kMapRadius, y - kMapRadius}});
+        }
+        Scene().map.LoadMap(map);
+        Scene().map.SetCurrentRoom(test.current);
+        Tap("tab.map");
+        player.Wait(1s);
+        EXPECT_EQ(player.Find("stage.hero")->rect.y, standing.y);
+        const Control* here = player.Find(fmt::format("room.{}.{}", test.current.x, test.current.y));
+        ASSERT_TRUE(here);
+        EXPECT_EQ(here->Shown(), here->rect) << "the room where the hero stands is in sight";
+        Tap("tab.skills");
     }
 }
 
