@@ -15,6 +15,7 @@ constexpr std::size_t kMostTexts = 24;
 // The lane over the unit, then those to the right and left of it, nearest first. A text is out of the way once it
 // begins to fade.
 constexpr std::array kLanes{0, 1, -1, 2, -2, 3, -3};
+constexpr std::size_t kNearLanes = 3;
 constexpr float kStartJitter = 10;  // how far a text may start from the middle of its unit
 constexpr float kClearance = 16;    // between a text and the marker, another text or the edge of the stage
 constexpr float kLaneOffset = FloatingTexts::kMarkerReach + kClearance + kStartJitter;
@@ -62,45 +63,58 @@ float FloatingTexts::Text::Y() const {
     return start.y - kRise * tween::Out(age / kLife);
 }
 
-// Texts rise on one curve, the young faster than the old. So a text that starts below another's start, or above where
-// the other is now, stays clear of it until the other fades.
+float FloatingTexts::Apart(const Text& text, const Text& other) {
+    return (text.Height() + other.Height()) / 2 + kClearance;
+}
+
 bool FloatingTexts::Crosses(const Text& text, const Text& other) {
     if (!other.lane || other.Fading() || std::abs(text.x - other.x) >= text.reach + other.reach + kClearance)
         return false;
-    const float apart = (text.Height() + other.Height()) / 2 + kClearance;
-    return text.start.y > other.Y() - apart && text.start.y < other.start.y + apart;
+    return text.start.y > other.Y() - Apart(text, other) && text.start.y < other.start.y + Apart(text, other);
 }
 
-void FloatingTexts::Place(Text& text, std::optional<float> markerX) const {
+void FloatingTexts::Place(Text& text, std::optional<float> markerX, float ceiling) const {
     const auto at = [&](int lane) {
         Text placed = text;
-        placed.x = LaneX(text.start.x, lane, text.reach);
+        placed.lane = lane;
+        placed.x = std::clamp(LaneX(text.start.x, lane, text.reach), text.reach + kClearance,
+                              kCanvasWidth - text.reach - kClearance);
+        for (bool lifted = true; lifted;) {
+            lifted = false;
+            for (const Text& other : texts_) {
+                if (&other == &text || !Crosses(placed, other)) continue;
+                placed.start.y = other.Y() - Apart(placed, other);
+                lifted = true;
+            }
+        }
         return placed;
     };
     const auto fits = [&](int lane) {
-        const float x = at(lane).x;
+        const float x = LaneX(text.start.x, lane, text.reach);
         return x - text.reach >= kClearance && x + text.reach <= kCanvasWidth - kClearance &&
                (!markerX || std::abs(x - *markerX) >= kMarkerReach + kClearance + text.reach);
     };
-    const auto clear = [&](int lane) {
-        const Text placed = at(lane);
-        return std::ranges::none_of(texts_, [&](const Text& other) { return Crosses(placed, other); });
-    };
-    // Beside the unit if there is room, else in the nearest lane that fits, above the texts that it would cross.
-    const auto* near =
-        std::ranges::find_if(kLanes.begin(), kLanes.begin() + 3, [&](int lane) { return fits(lane) && clear(lane); });
-    const auto* lane = near != kLanes.begin() + 3 ? near : std::ranges::find_if(kLanes, fits);
-    text.lane = lane != kLanes.end() ? *lane : 0;
-    text.x = std::clamp(LaneX(text.start.x, *text.lane, text.reach), text.reach + kClearance,
-                        kCanvasWidth - text.reach - kClearance);
-    for (bool lifted = true; lifted;) {
-        lifted = false;
-        for (const Text& other : texts_) {
-            if (&other == &text || !Crosses(text, other)) continue;
-            text.start.y = other.Y() - (text.Height() + other.Height()) / 2 - kClearance;
-            lifted = true;
+    // Beside its unit, above the texts in its way but not so high that it would rise out of the stage. A lane further
+    // off, over another unit, is taken only when it saves two rows.
+    const float highest = std::min(text.start.y, ceiling + kRise + text.Height() / 2);
+    std::optional<Text> best;
+    float bestCost = 0;
+    for (std::size_t i = 0; i < kLanes.size(); ++i) {
+        if (!fits(kLanes[i])) continue;
+        Text placed = at(kLanes[i]);
+        float cost = text.start.y - placed.start.y + (i < kNearLanes ? 0 : 2 * text.Height());
+        if (placed.start.y < highest) {
+            placed.start.y = highest;
+            if (std::ranges::any_of(texts_, [&](const Text& other) { return Crosses(placed, other); }))
+                cost += kCanvasWidth;
+        }
+        if (!best || cost < bestCost) {
+            best = placed;
+            bestCost = cost;
         }
     }
+    text = best ? *best : at(0);
+    text.start.y = std::max(text.start.y, highest);
 }
 
 void FloatingTexts::Add(std::string text, Vec2 at, CColors kind) {
@@ -114,11 +128,11 @@ void FloatingTexts::Update(float seconds) {
     std::erase_if(texts_, [](const Text& text) { return text.age >= kLife; });
 }
 
-void FloatingTexts::Draw(Painter& painter, std::optional<float> markerX) {
+void FloatingTexts::Draw(Painter& painter, std::optional<float> markerX, float ceiling) {
     for (Text& text : texts_) {
         if (text.lane) continue;
         text.reach = painter.Measure(text.text, text.Style()).x / 2 + kOutlineShare * text.size;
-        Place(text, markerX);
+        Place(text, markerX, ceiling);
     }
     for (const Text& text : texts_) {
         const Vec2 at{text.x, text.Y()};

@@ -19,8 +19,9 @@ public:
 
     void Add(std::string text, Vec2 at, CColors kind);
     void Update(float seconds);
-    // Places the texts added since the last frame, measured as drawn, clear of the marker over the target at `markerX`.
-    void Draw(Painter& painter, std::optional<float> markerX);
+    // Places the texts added since the last frame, measured as drawn, clear of the marker over the target at `markerX`
+    // and below `ceiling`, the top of the stage.
+    void Draw(Painter& painter, std::optional<float> markerX, float ceiling);
     bool Empty() const { return texts_.empty(); }
 
 private:
@@ -40,8 +41,12 @@ private:
         float Y() const;  // where its middle is now
     };
 
+    // How far the middles of two texts must stay apart, up and down.
+    static float Apart(const Text& text, const Text& other);
+    // Texts rise on one curve, the young faster than the old. So a text that starts below another's start, or above
+    // where the other is now, stays clear of it until the other fades.
     static bool Crosses(const Text& text, const Text& other);
-    void Place(Text& text, std::optional<float> markerX) const;
+    void Place(Text& text, std::optional<float> markerX, float ceiling) const;
 
     std::vector<Text> texts_;  // the oldest first
 };

@@ -46,7 +46,7 @@ const Unit* StageView::Draw(Gui& gui, const Rect& rect, const StageSetting& sett
     }
     const Unit* tapped = DrawPlates(gui);
     if (marker_) marker_ = marker_->Moved(ground);
-    texts_.Draw(gui, MarkerX());
+    texts_.Draw(gui, MarkerX(), view.y);
     if (combat_.InCombat) DrawFatigue(gui, view.BottomPart(kFatigueHeight));
     return tapped;
 }
