@@ -90,7 +90,7 @@ private:
     bool CloseButton(std::string_view name, const Rect& rect);
     void SlotFace(const Rect& rect, const SlotOptions& options);
     void TabFace(const Rect& rect, const Tab& tab, bool selected, bool held);
-    float ScrollOffset(std::string_view name, float limit, bool followEnd);
+    float ScrollOffset(std::string_view name, float limit, const ScrollOptions& options);
 
     Gestures gestures_;
     std::vector<Control> controls_;

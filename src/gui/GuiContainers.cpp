@@ -29,9 +29,10 @@ void CornerStuds(Painter& painter, const Rect& rect, Color color) {
 
 }  // namespace
 
-float Gui::ScrollOffset(std::string_view name, float limit, bool followEnd) {
+float Gui::ScrollOffset(std::string_view name, float limit, const ScrollOptions& options) {
     Memory& list = Remember(name);
-    if (followEnd && list.value >= list.limit - 1) list.value = limit;
+    if (list.fresh) list.value = options.startAt;
+    if (options.followEnd && list.value >= list.limit - 1) list.value = limit;
     list.limit = limit;
 
     const float pulled = gestures_.Now().scrolled == name ? gestures_.Now().scroll : 0;
@@ -50,7 +51,7 @@ float Gui::ScrollOffset(std::string_view name, float limit, bool followEnd) {
 
 ScrollView Gui::Scroll(std::string_view name, const Rect& rect, float contentHeight, const ScrollOptions& options) {
     const float limit = std::max(0.0f, contentHeight - rect.h);
-    const float offset = ScrollOffset(name, limit, options.followEnd);
+    const float offset = ScrollOffset(name, limit, options);
     if (limit > 0) {
         const Rect rail{rect.Right() + kThumbWidth / 2, rect.y, kThumbWidth, rect.h};
         const Rect thumb = rail.TopPart(std::max(kShortestThumb, rect.h * rect.h / contentHeight));
@@ -61,7 +62,7 @@ ScrollView Gui::Scroll(std::string_view name, const Rect& rect, float contentHei
     Scope scope = Clipped(rect);
     state_.scroller = static_cast<int>(controls_.size()) - 1;
     state_.transform = state_.transform * Transform::Move({0, -offset});
-    return {std::move(scope), rect.TopPart(contentHeight)};
+    return {std::move(scope), rect.TopPart(contentHeight), offset};
 }
 
 float DialogBodyWidth(float width) {

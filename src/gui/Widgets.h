@@ -70,12 +70,14 @@ struct SliderResult {
 
 struct ScrollOptions {
     bool followEnd = false;  // starts at the end and stays there as the list grows: a log
+    float startAt = 0;       // where it starts, when shown anew
 };
 
 // Until it ends, drawing is clipped to the list and scrolled.
 struct ScrollView {
     Painter::Scope scope;
     Rect content;
+    float offset = 0;  // how far the content is moved up
 };
 
 // The body is 72 narrower than the dialog, and 192 lower (56 with neither title nor close button).

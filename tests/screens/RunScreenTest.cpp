@@ -52,6 +52,18 @@ protected:
         } while (run.combat.InCombat || !run.panels.Empty());
     }
 
+    // Scrolls the map until the room is in sight.
+    const Control* RoomInSight(Cell cell) {
+        const std::string name = fmt::format("room.{}.{}", cell.x, cell.y);
+        const Control* room = player.Find(name);
+        if (room && room->scroller >= 0 && room->Shown() != room->rect) {
+            const Vec2 middle = app.game.Screen().Controls()[room->scroller].Shown().Center();
+            player.Step({.pointer = {{PointerEvent::Kind::Wheel, middle, room->rect.Center().y - middle.y}}});
+            room = player.Find(name);
+        }
+        return room;
+    }
+
     void Give(ResourceTypes resource, int amount) { Scene().inventory.AddResource(resource, amount, false); }
 
     void FillBag(int count = kInventorySlots) {
@@ -111,10 +123,45 @@ TEST_P(RunScreenTest, EveryRoomOfTheLargestMapCanBeTappedAndEveryTabShown) {
     EXPECT_THAT(app.links.opened, testing::ElementsAre("https://chat.example"));
     Tap("tab.map");
     for (const Room& room : map.Rooms()) {
-        const Control* cell = player.Find(fmt::format("room.{}.{}", room.Position.x, room.Position.y));
+        const Control* cell = RoomInSight(room.Position);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->enabled, !room.Cleared);
         EXPECT_GE(std::min(cell->Shown().w, cell->Shown().h), theme::kTapSize);
+    }
+}
+
+TEST_P(RunScreenTest, TheHeroStandsStillWhateverTheMapHolds) {
+    struct Case {
+        std::string_view name;
+        int columns;
+        int rows;
+        Cell current;
+    };
+    const std::vector<Case> cases{
+        {"one room", 1, 1, {-4, -4}},
+        {"a column, standing at its foot", 1, kMapSize, {-4, -4}},
+        {"a column, standing at its head", 1, kMapSize, {-4, 4}},
+        {"the whole map, standing in a corner", kMapSize, kMapSize, {4, -4}},
+    };
+    Scene().ui.DisableHints();
+    Tap("tab.skills");
+    const Rect standing = player.Find("stage.hero")->rect;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LevelMap map;
+        for (int x = 0; x < test.columns; ++x) {
+            for (int y = 0; y < test.rows; ++y)
+                map.Place({.Cleared = true, .Visible = true, .Position = {x - kMapRadius, y - kMapRadius}});
+        }
+        Scene().map.LoadMap(map);
+        Scene().map.SetCurrentRoom(test.current);
+        Tap("tab.map");
+        player.Wait(1s);
+        EXPECT_EQ(player.Find("stage.hero")->rect.y, standing.y);
+        const Control* here = player.Find(fmt::format("room.{}.{}", test.current.x, test.current.y));
+        ASSERT_TRUE(here);
+        EXPECT_EQ(here->Shown(), here->rect) << "the room where the hero stands is in sight";
+        Tap("tab.skills");
     }
 }
 
@@ -155,6 +202,56 @@ TEST_P(RunScreenTest, AttackShowsTheWeaponInHand) {
         const std::string glyph = GlyphOn(app.game.Screen(), "fight.attack");
         EXPECT_NE(glyph, "") << NameOf(type);
         EXPECT_TRUE(glyphs.insert(glyph).second) << NameOf(type) << " looks like another weapon: " << glyph;
+    }
+}
+
+// Where a text and the target marker were drawn.
+std::optional<Rect> TextRect(const Gui& gui, std::string_view text) {
+    for (const DrawCommand& command : gui.Drawn()) {
+        if (const auto* label = std::get_if<shape::Label>(&command.shape); label && label->text == text) {
+            const Vec2 from = command.transform.Apply(Vec2{0, -label->size * 0.7f});
+            const Vec2 to = command.transform.Apply(Vec2{label->width, label->size * 0.1f});
+            return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+        }
+    }
+    return {};
+}
+
+std::optional<Rect> MarkerRect(const Gui& gui) {
+    for (const DrawCommand& command : gui.Drawn()) {
+        const auto* path = std::get_if<shape::Path>(&command.shape);
+        if (!path || path->points.size() != 3 || path->color != theme::kInk) continue;
+        Vec2 low = command.transform.Apply(path->points[0]);
+        Vec2 high = low;
+        for (const Vec2 point : path->points) {
+            const Vec2 at = command.transform.Apply(point);
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    return {};
+}
+
+TEST_P(RunScreenTest, TheTargetMarkerLeavesTheInfoHintClear) {
+    constexpr std::string_view kHint = "Tap a figure to learn about it";
+    RunScene& run = Scene();
+    run.ui.DisableHints();
+    Tap("stage.info");
+    for (const bool fullBag : {false, true}) {
+        if (fullBag) FillBag();
+        for (const Level& level : state.catalogue.AllLevels) {
+            SCOPED_TRACE(fmt::format("{}{}", NameOf(level.IDName), fullBag ? " with a full bag" : ""));
+            for (Enemy* enemy : run.combat.GetEnemies()) run.combat.enemies.RemoveEnemy(*enemy);
+            run.combat.InCombat = false;
+            run.levels.Restore(level.IDName);
+            run.combat.InitiateNewRoom(RoomTypes::Boss);
+            player.Wait(1s);
+            const std::optional<Rect> hint = TextRect(app.game.Screen(), kHint);
+            const std::optional<Rect> marker = MarkerRect(app.game.Screen());
+            ASSERT_TRUE(hint && marker);
+            EXPECT_TRUE(hint->Inset(-theme::kGap / 2).Intersection(*marker).Empty()) << "the marker covers the hint";
+        }
     }
 }
 

@@ -152,6 +152,61 @@ TEST_F(Stage, NumbersOnOneTargetSpreadOutClearOfTheMarker) {
     }
 }
 
+// How far apart two things are, or 0 when they touch.
+float Apart(const Rect& a, const Rect& b) {
+    return std::max({a.x - b.Right(), b.x - a.Right(), a.y - b.Bottom(), b.y - a.Bottom(), 0.0f});
+}
+
+TEST_F(Stage, NumbersKeepAGapToEachOtherAndToTheMarker) {
+    constexpr float kSeenGap = 8;  // between their outlines
+    struct Hit {
+        int foe;
+        int damage;
+        bool critical = false;
+        Duration after = 0ms;
+    };
+    struct Case {
+        std::string_view name;
+        int foes;
+        int target;
+        std::vector<Hit> hits;
+    };
+    const std::vector<Case> cases{
+        {"a volley on three", 3, 1, {{0, 58}, {1, 15}, {2, 77}}},
+        {"a volley and its echo", 3, 0, {{0, 58}, {1, 15}, {2, 77}, {0, 31, false, 300ms}, {1, 42}, {2, 96}}},
+        {"blows on the last in the row", 3, 2, {{2, 58}, {2, 15}, {2, 770, true}}},
+        {"two side by side", 2, 1, {{0, 5815, true}, {1, 1558, true}, {0, 88}, {1, 99}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const EnemyBase foe = Pictured(100000);
+        test.foes == 2 ? Fight({foe, foe}) : Fight({foe, foe, foe});
+        combat.EnemySelected(Foe(test.target));
+        driver.Wait(1s);
+        std::set<std::string> numbers;
+        for (const Hit& hit : test.hits) {
+            if (hit.after > 0ms) driver.Wait(hit.after);
+            combat.visuals.UnitHit.Emit({.target = &Foe(hit.foe), .damage = hit.damage, .critical = hit.critical});
+            numbers.insert(std::to_string(hit.damage) + (hit.critical ? "!" : ""));
+        }
+        driver.Wait(250ms);
+
+        Drawn drawn = Spots(gui, numbers);
+        ASSERT_EQ(drawn.markers.size(), 1u);
+        ASSERT_EQ(drawn.numbers.size(), numbers.size());
+        for (auto& [number, box] : drawn.numbers) box = box.Inset(-0.11f * box.h / 0.8f, 0);  // the outline
+        for (auto one = drawn.numbers.begin(); one != drawn.numbers.end(); ++one) {
+            const Rect& marker = drawn.markers[0];
+            // It rises past the marker's height.
+            EXPECT_GE(std::max(marker.x - one->second.Right(), one->second.x - marker.Right()), kSeenGap)
+                << one->first << " and the marker";
+            for (auto other = std::next(one); other != drawn.numbers.end(); ++other)
+                EXPECT_GE(Apart(one->second, other->second), kSeenGap) << one->first << " and " << other->first;
+        }
+        driver.Wait(3s);
+    }
+}
+
 TEST_F(Stage, FitsThreeBossesWithFullRowsAndEveryEffectWithoutTouchingTheRulesStream) {
     combat.enemies.RestoreSacrificialPath(9);
     combat.InitiateNewRoom(RoomTypes::Sacrificial);

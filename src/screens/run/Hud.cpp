@@ -54,7 +54,7 @@ void DrawUpperBar(Gui& gui, const Rect& rect, const RunScene& run) {
     DrawLevelBar(gui, area, run.skills);
 }
 
-void DrawStageCorner(Gui& gui, const Rect& stage, RunScene& run) {
+void DrawStageCorner(Gui& gui, const Rect& stage, RunScene& run, const std::optional<Rect>& marker) {
     Rect row = stage.Inset(theme::kGap).TopPart(theme::kTapSize);
     const Rect toggle = row.CutRight(row.h);
     const bool on = run.unitDescription.InfoModeOn();
@@ -74,8 +74,16 @@ void DrawStageCorner(Gui& gui, const Rect& stage, RunScene& run) {
                    {.size = theme::kSmallText, .font = Font::Bold, .align = Align::Center, .outline = true});
     }
     if (on) {
-        gui.Text(row.Inset(theme::kGap, 0), "Tap a figure to learn about it",
-                 {.color = theme::kGold, .font = Font::Bold, .align = Align::Right, .outline = true});
+        // Beside the toggle, else at the other end of the row, else under it: wherever the marker is not.
+        constexpr std::string_view kHint = "Tap a figure to learn about it";
+        const TextStyle style{.color = theme::kGold, .font = Font::Bold, .align = Align::Right, .outline = true};
+        const Rect line = row.Inset(theme::kGap, 0);
+        const float width = std::min(gui.Measure(kHint, style).x, line.w);
+        const std::array places{line.RightPart(width), line.LeftPart(width), line.RightPart(width).Moved({0, row.h})};
+        const auto* place = std::ranges::find_if(places, [&](const Rect& place) {
+            return !marker || marker->Intersection(place.Inset(-theme::kGap)).Empty();
+        });
+        gui.Text(place != places.end() ? *place : places.front(), kHint, style);
     }
 }
 

@@ -15,6 +15,8 @@ constexpr float kGroundPadding = 14;
 constexpr float kTightestPitch = 102;
 constexpr float kWidestPitch = 168;
 constexpr float kTileShare = 0.84f;  // the rest of a cell shows the passages
+constexpr float kFrameWidth = 3;
+constexpr float kRailRoom = 16;  // for the scroll bar beside a map that scrolls
 
 struct RoomLook {
     std::string_view glyph;
@@ -61,15 +63,24 @@ Rect RevealedSpan(const LevelMap& map) {
             static_cast<float>(std::max(high.x - low.x, 0) + 1), static_cast<float>(std::max(high.y - low.y, 0) + 1)};
 }
 
-// Keeps the revealed rooms in the middle and as large as they fit, gliding as more appear.
+// Keeps the revealed rooms in the middle and as large as they fit, gliding as more appear. When they do not fit in
+// `area`, they are laid out on a taller one, of which `area` shows a part, and leave room for the scroll bar.
 class MapCamera {
 public:
-    MapCamera(Gui& gui, const Rect& area, const LevelMap& map) : middle_(area.Center()) {
+    MapCamera(Gui& gui, Rect area, const LevelMap& map) {
         const Rect span = RevealedSpan(map);
+        scrolls_ = area.h / span.h < kTightestPitch;
+        if (scrolls_) area.w -= kRailRoom;
         const float fitting = std::min(area.w / span.w, area.h / span.h);
         pitch_ = std::floor(std::clamp(fitting, kTightestPitch, kWidestPitch) / 6) * 6;
+        laid_ = area.TopPart(std::max(area.h, span.h * pitch_));
+        middle_ = laid_.Center();
         focus_ = {gui.Ease("map.x", span.Center().x), gui.Ease("map.y", span.Center().y)};
     }
+
+    // Where the rooms are laid out.
+    const Rect& Laid() const { return laid_; }
+    bool Scrolls() const { return scrolls_; }
 
     Rect CellRect(Cell cell) const {
         const Vec2 place{static_cast<float>(cell.x), static_cast<float>(-cell.y)};
@@ -78,6 +89,8 @@ public:
     Rect TileRect(Cell cell) const { return CellRect(cell).Centered(pitch_ * kTileShare, pitch_ * kTileShare); }
 
 private:
+    bool scrolls_ = false;
+    Rect laid_;
     Vec2 middle_;
     Vec2 focus_;
     float pitch_ = 0;
@@ -141,17 +154,21 @@ void DrawHeader(Gui& gui, Rect row, RunScene& run) {
 
 }  // namespace
 
-float MapTabHeight(const LevelMap& map) {
-    return kHeaderHeight + theme::kGap + 2 * kGroundPadding + RevealedSpan(map).h * kTightestPitch + 4;
-}
-
 void DrawMapTab(Gui& gui, Rect page, RunScene& run) {
     DrawHeader(gui, page.CutTop(kHeaderHeight, theme::kGap), run);
     const LevelMap& map = run.map.Map();
     const MapCamera camera(gui, page.Inset(kGroundPadding), map);
+    const Rect window = page.Inset(kFrameWidth);
+    float offset = 0;
     {
-        const auto clip = gui.Clipped(page.Inset(3));
+        const auto clip = gui.Clipped(window);
         gui.Sprite(page.Centered(1080, 1080), "ui/map_ground");
+        const Room* here = run.map.CurrentRoom();
+        const float hereY = here ? camera.CellRect(here->Position).Center().y - window.Center().y : 0;
+        const float laidHeight = camera.Laid().h + 2 * (kGroundPadding - kFrameWidth);
+        const Rect list = window.LeftPart(window.w - (camera.Scrolls() ? kRailRoom : 0));
+        const ScrollView view = gui.Scroll("map.rooms", list, laidHeight, {.startAt = hereY});
+        offset = view.offset;
         DrawPassages(gui, camera, map);
         for (const Room& room : map.Rooms()) {
             if (room.Visible) DrawRoom(gui, camera, room, run);
@@ -164,7 +181,7 @@ void DrawMapTab(Gui& gui, Rect page, RunScene& run) {
     const auto first =
         std::ranges::find_if(map.Rooms(), [&](const Room& room) { return run.rooms.CanEnter(room.Position); });
     if (run.ui.ShowsTapHint() && first != map.Rooms().end())
-        DrawHint(gui, camera.TileRect(first->Position), "Tap a room to enter it");
+        DrawHint(gui, camera.TileRect(first->Position).Moved({0, -offset}), "Tap a room to enter it");
 }
 
 }  // namespace ninefold

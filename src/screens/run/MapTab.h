@@ -8,9 +8,8 @@ class Gui;
 class LevelMap;
 class RunScene;
 
-// What it takes to show every revealed room large enough to tap.
-float MapTabHeight(const LevelMap& map);
-// The level's name, the ways onward once its boss is dead, and the revealed rooms "room.X.Y".
+// The level's name, the ways onward once its boss is dead, and the revealed rooms "room.X.Y". Rooms that do not fit
+// large enough to tap scroll, and the map opens with the hero's room in sight.
 void DrawMapTab(Gui& gui, Rect page, RunScene& run);
 
 }  // namespace ninefold

@@ -19,7 +19,7 @@ constexpr float kLogLineGap = 8;
 // Attack shows what the hero strikes with.
 constexpr EnumArray<WeaponTypes, std::string_view> kAttackGlyphs{{"glyph/broadsword", "glyph/pocket-bow",
                                                                   "glyph/crescent-staff", "glyph/plain-dagger",
-                                                                  "glyph/barbed-spear", "glyph/fist"}};
+                                                                  "glyph/polearm", "glyph/fist"}};
 
 void DrawPotionButton(Gui& gui, const Rect& rect, HealingPotion& potion) {
     const bool tapped = gui.Button(

@@ -38,12 +38,6 @@ constexpr std::array<Tab, EnumCount<RunTabs>> kTabs{{
     {"options", "Options", "glyph/cog"},
 }};
 
-// A tall map pushes the stage up, so that no room is ever out of sight.
-float PageHeight(Gui& gui, const RunScene& run, float usual) {
-    const float wanted = run.ui.Tab() == RunTabs::Map ? MapTabHeight(run.map.Map()) + 2 * kPagePadding : 0;
-    return std::round(gui.Ease("run.page", std::max(usual, wanted) / usual, 16) * usual);
-}
-
 float UpperBarHeight(const RunScene& run) {
     return kUpperBarHeight + (run.game.Notch ? kNotchHeight : 0);
 }
@@ -65,11 +59,10 @@ void RunScreen::Draw(Gui& gui) {
     Rect stage = gui.Screen();
     const Rect upperBar = stage.CutTop(UpperBarHeight(run_));
     const Rect tabs = stage.CutBottom(kTabsHeight);
-    const float usualPage = kShortestPage + (gui.Screen().h - kMinCanvasHeight) * kPageShareOfExtraHeight;
-    const float stageHeight = stage.h - usualPage;
-    const Rect page = stage.CutBottom(PageHeight(gui, run_, usualPage));
+    // Every tab has the same height, so that the hero stands still whichever is chosen.
+    const Rect page = stage.CutBottom(kShortestPage + (gui.Screen().h - kMinCanvasHeight) * kPageShareOfExtraHeight);
 
-    DrawStage(gui, stage.BottomPart(stageHeight), stage);
+    DrawStage(gui, stage);
     DrawUpperBar(gui, upperBar, run_);
     DrawPage(gui, page);
     DrawTabs(gui, tabs, run_);
@@ -83,12 +76,12 @@ void RunScreen::Draw(Gui& gui) {
     if (!run_.clock.Idle()) gui.KeepAwake();
 }
 
-void RunScreen::DrawStage(Gui& gui, const Rect& stage, const Rect& shown) {
-    const auto clip = gui.Clipped(shown);
+void RunScreen::DrawStage(Gui& gui, const Rect& stage) {
+    const auto clip = gui.Clipped(stage);
     const StageSetting setting{run_.levels.CurrentLevel(), run_.map.SecretTint(), run_.bracelet.Level()};
     if (const Unit* tapped = stageView_.Draw(gui, stage, setting)) run_.ui.OnUnitClicked(*tapped);
-    DrawSecret(gui, shown, run_.rooms);
-    DrawStageCorner(gui, shown, run_);
+    DrawSecret(gui, stage, run_.rooms);
+    DrawStageCorner(gui, stage, run_, stageView_.Marker());
 }
 
 void RunScreen::DrawPage(Gui& gui, const Rect& page) {

@@ -29,7 +29,7 @@ public:
     void Draw(Gui& gui);
 
 private:
-    void DrawStage(Gui& gui, const Rect& stage, const Rect& shown);
+    void DrawStage(Gui& gui, const Rect& stage);
     void DrawPage(Gui& gui, const Rect& page);
     void DrawPanel(Gui& gui, RunPanels panel);
 

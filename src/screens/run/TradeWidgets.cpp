@@ -16,7 +16,7 @@ constexpr int kChoiceColumns = 7;
 constexpr float kChoiceGap = 10;
 
 constexpr EnumArray<ItemKinds, std::string_view> kKindGlyphs{
-    {"glyph/broadsword", "glyph/pocket-bow", "glyph/crescent-staff", "glyph/barbed-spear", "glyph/breastplate",
+    {"glyph/broadsword", "glyph/pocket-bow", "glyph/crescent-staff", "glyph/polearm", "glyph/breastplate",
      "glyph/plain-dagger", "glyph/diamond-ring", "glyph/emerald-necklace", "glyph/round-shield"}};
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr EnumArray<TalentTypes, TreeLook> kTrees{{{
     {"Elemental magic", "glyph/fire-ray"},
     {"Dark magic", "glyph/death-skull"},
     {"Daggers", "glyph/plain-dagger"},
-    {"Polearms", "glyph/barbed-spear"},
+    {"Polearms", "glyph/polearm"},
     {"Holy magic", "glyph/sun"},
 }}};
 

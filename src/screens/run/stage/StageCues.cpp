@@ -73,9 +73,9 @@ Routine StageView::ShowHit(HitCue cue) {
     if (onHero) heroFigure_.Play(HeroMoves::Hurt);
     effects_.Impact(target->Body().Center(), color, cue.critical);
     if (cue.critical) {
-        texts_.Add(std::to_string(cue.damage) + '!', TextSpot(*target), CColors::Crit, target, MarkerX());
+        texts_.Add(std::to_string(cue.damage) + '!', TextSpot(*target), CColors::Crit);
     } else {
-        texts_.Add(std::to_string(cue.damage), TextSpot(*target), CColors::Damage, target, MarkerX());
+        texts_.Add(std::to_string(cue.damage), TextSpot(*target), CColors::Damage);
     }
 }
 
@@ -86,7 +86,7 @@ Routine StageView::ShowText(std::string text, const Unit& unit, CColors kind) {
     Actor* actor = ActorOf(&unit);
     if (!actor) co_return;
     if (kind == CColors::Dodge) actor->Lunge(unit.IsHero() ? -2 * kReach : 2 * kReach);
-    texts_.Add(std::move(text), TextSpot(*actor), kind, actor, MarkerX());
+    texts_.Add(std::move(text), TextSpot(*actor), kind);
 }
 
 Routine StageView::ShowAnimation(const Unit& unit, Animations animation) {

@@ -45,7 +45,8 @@ const Unit* StageView::Draw(Gui& gui, const Rect& rect, const StageSetting& sett
         effects_.Draw(gui);
     }
     const Unit* tapped = DrawPlates(gui);
-    texts_.Draw(gui);
+    if (marker_) marker_ = marker_->Moved(ground);
+    texts_.Draw(gui, MarkerX(), view.y);
     if (combat_.InCombat) DrawFatigue(gui, view.BottomPart(kFatigueHeight));
     return tapped;
 }
@@ -94,6 +95,7 @@ void StageView::DrawFigures(Gui& gui, const StageSetting& setting) {
 
 const Unit* StageView::DrawPlates(Gui& gui) {
     const Unit* tapped = Tapped(gui, "stage.hero", hero_) ? hero_.unit : nullptr;
+    marker_.reset();
     DrawHeroPlate(gui, hero_, combat_.player);
     const bool executes = combat_.hero.talents.Owned(TalentNames::execute) != nullptr;
     for (const Actor& actor : enemies_) {
@@ -104,7 +106,7 @@ const Unit* StageView::DrawPlates(Gui& gui) {
         if (!enemy.Dead && Tapped(gui, name, actor)) tapped = &enemy;
         const auto fading = gui.Faded(1 - tween::Progress(actor.deathAge, Actor::kDeathSeconds));
         DrawEnemyPlate(gui, name, actor, executes && !enemy.Dead && enemy.HealthFraction() < kExecuteHealth);
-        if (&enemy == combat_.MarkedEnemy()) DrawTargetMarker(gui, actor);
+        if (&enemy == combat_.MarkedEnemy()) marker_ = DrawTargetMarker(gui, actor);
     }
     return tapped;
 }

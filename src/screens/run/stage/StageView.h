@@ -31,6 +31,8 @@ public:
     // `rect` is as wide as the canvas. Gives the unit that was tapped, or null.
     // The controls are "stage.hero" and "stage.enemy.SPOT"; others may lie over them.
     const Unit* Draw(Gui& gui, const Rect& rect, const StageSetting& setting);
+    // Where the target marker was last drawn, on the screen.
+    const std::optional<Rect>& Marker() const { return marker_; }
 
 private:
     void Update(Gui& gui, float headroom);
@@ -64,6 +66,7 @@ private:
     Particles motes_{random_};
     EffectPlayer effects_{random_};
     FloatingTexts texts_;
+    std::optional<Rect> marker_;
     ScreenShake shake_;
     Seconds lastHitDelay_{};
     Scheduler clock_;

@@ -106,14 +106,16 @@ void DrawEnemyPlate(Gui& gui, const std::string& name, const Actor& actor, bool 
         DrawBuffIcon(gui, Vec2{health.x + 1, health.Bottom() + 6} + IconOffset(i++, kEnemyIconsInRow), *buff);
 }
 
-void DrawTargetMarker(Gui& gui, const Actor& actor) {
+Rect DrawTargetMarker(Gui& gui, const Actor& actor) {
+    constexpr float kSize = 46;
     const Vec2 tip{gui.Ease("stage.marker.x", actor.Home().Center().x, 18),
                    gui.Ease("stage.marker.y", actor.Home().y, 18) - 8 + 6 * tween::Wave(gui.Time(), 1.2f)};
     const auto triangle = [&](Vec2 point, float size, Color color) {
         gui.Polygon({point, point + Vec2{-0.66f, -1} * size, point + Vec2{0.66f, -1} * size}, color);
     };
-    triangle(tip, 46, theme::kInk);
+    triangle(tip, kSize, theme::kInk);
     triangle(tip - Vec2{0, 9}, 32, theme::kGold);
+    return {tip.x - 0.66f * kSize, tip.y - kSize, 2 * 0.66f * kSize, kSize};
 }
 
 }  // namespace ninefold

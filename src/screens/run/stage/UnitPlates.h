@@ -13,6 +13,7 @@ namespace ninefold {
 void DrawHeroPlate(Gui& gui, const Actor& actor, const Player& player);
 // `name` is the enemy's control; `executable` frames its bar in red.
 void DrawEnemyPlate(Gui& gui, const std::string& name, const Actor& actor, bool executable);
-void DrawTargetMarker(Gui& gui, const Actor& actor);
+// Gives where it was drawn.
+Rect DrawTargetMarker(Gui& gui, const Actor& actor);
 
 }  // namespace ninefold
