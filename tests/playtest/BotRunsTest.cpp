@@ -50,6 +50,25 @@ TEST(BotRuns, ACareerBuysInTheTown) {
     for (const Career& career : careers) EXPECT_THAT(career.purchases, testing::Contains(testing::Gt(0)));
 }
 
+// A fight counts as reaching exhaustion exactly when the game put the exhaust buff on the hero in it.
+TEST(BotRuns, CountTheFightsThatReachExhaustion) {
+    const Catalogue& catalogue = ShippedCatalogue();
+    const BuffBase& exhaust = *std::ranges::find(catalogue.buffBases, BuffType::exhaust, &BuffBase::Type);
+    const auto careers = PlayBatch(catalogue, {.seeds = {1, 100}, .run = {.policy = Policy::random}, .threads = 4});
+    int exhaustedRuns = 0;
+    for (const Career& career : careers) {
+        const RunRecord& run = career.runs.front();
+        const bool exhausted = std::ranges::any_of(run.fights, &FightRecord::exhausted);
+        EXPECT_EQ(exhausted, run.seen.contains(&exhaust)) << career.seed;
+        for (const FightRecord& fight : run.fights) EXPECT_EQ(fight.exhausted, fight.heroTurns >= 38) << career.seed;
+        exhaustedRuns += exhausted ? 1 : 0;
+    }
+    ASSERT_GT(exhaustedRuns, 0);
+    const auto caves = BalanceReport(careers, catalogue)["levels"]["Caves"];
+    EXPECT_GT(caves["Boss"]["percentReachingFatigue"], 0);
+    EXPECT_GT(caves["Boss"]["percentReachingFatigue"], caves["Normal"]["percentReachingFatigue"]);
+}
+
 struct NewRun {
     NewRun() {
         game.StartingWeapon = Item::Equipable(game.catalogue.itemBases.front());

@@ -53,6 +53,7 @@ void Recorder::FollowFight() {
     if (combat.InCombat || fighting_) {
         FightRecord& fight = record_.fights.back();
         fight.heroTurns = std::max(fight.heroTurns, combat.turns.FatigueCounter() + 1);
+        fight.exhausted = fight.exhausted || combat.turns.FatigueCounter() > TurnLoop::MaxFatigueCounter;
         fight.healthAfter = combat.player.HealthFraction();
         fight.lost = combat.player.Dead;
         NoteUnits();

@@ -46,11 +46,13 @@ Json Median(const auto& records, auto value) {
 
 Json FightFigures(const Fights& fights) {
     const auto healthLost = [](const FightRecord& fight) { return 100 * (fight.healthBefore - fight.healthAfter); };
-    return {{"fights", fights.size()},
-            {"deaths", Where(fights, std::mem_fn(&FightRecord::lost)).size()},
-            {"medianTurns", Median(fights, &FightRecord::heroTurns)},
-            {"meanPercentHealthLost", Mean(fights, healthLost)},
-            {"medianHeroLevel", Median(fights, &FightRecord::heroLevel)}};
+    return {
+        {"fights", fights.size()},
+        {"deaths", Where(fights, std::mem_fn(&FightRecord::lost)).size()},
+        {"medianTurns", Median(fights, &FightRecord::heroTurns)},
+        {"percentReachingFatigue", Mean(fights, [](const FightRecord& fight) { return fight.exhausted ? 100 : 0; })},
+        {"meanPercentHealthLost", Mean(fights, healthLost)},
+        {"medianHeroLevel", Median(fights, &FightRecord::heroLevel)}};
 }
 
 Json ByRoom(const Fights& fights) {

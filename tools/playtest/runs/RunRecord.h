@@ -20,6 +20,7 @@ struct FightRecord {
     float healthBefore = 0;  // shares of the maximum
     float healthAfter = 0;
     bool lost = false;
+    bool exhausted = false;  // lasted past the fatigue limit
 };
 
 // What became of one run.
