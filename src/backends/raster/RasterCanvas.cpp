@@ -35,12 +35,11 @@ constexpr int kBandsPerThread = 2;
 constexpr int kBandStep = 16;
 constexpr int kMostThreads = 8;
 constexpr float kFilteringCost = 8;  // for each pixel, against 1 for copying one
-// No band costs much less than this, and less than two is drawn by the rendering thread alone: waking a thread costs
-// more than drawing a few tiles, as a waiting frame changes.
-constexpr float kLeastBandCost = 512 * 1024;
+// No band costs much less than this, and less than two is drawn by the rendering thread alone.
+constexpr float kLeastBandCost = 256 * 256;
 // Copying is shared out in pieces of rows, when there are enough of them.
 constexpr int kCopiedRows = 64;
-constexpr float kLeastSharedCopy = 1024 * 1024;
+constexpr float kLeastSharedCopy = 256 * 256;
 
 void SetMatrix(cairo_t* pen, const Transform& map) {
     const cairo_matrix_t matrix{map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y};
