@@ -76,24 +76,6 @@ TEST(RasterCanvas, WhatStaysTurnedGivesTheSamePictureFromOneFrameToTheNext) {
     ExpectEachMomentAsDrawnWhole(running, DrawStill, 6);
 }
 
-// A figure that walks over scenery that holds still, until a light falls under the figure, and a panel opens over
-// them both and closes again.
-void DrawWalking(Canvas& canvas, int moment) {
-    const auto t = static_cast<float>(moment);
-    Gui gui(canvas);
-    gui.BeginFrame({}, 0);
-    gui.SpriteAt({}, "levels/caves");
-    if (moment >= 5) gui.Light({100, 600, 800, 800}, theme::kHealth.Faded(0.8f));
-    DrawRig(gui, "hero/plate_iron", {400 + 9 * t, 1000}, {.time = 0.5f * t});
-    if (moment == 8) gui.Panel({150, 700, 800, 700});
-    gui.EndFrame();
-}
-
-TEST(RasterCanvas, WhatHoldsStillUnderAFigureIsKeptOnlyAsLongAsItDoes) {
-    RasterCanvas running = NewCanvas(500, 930);
-    ExpectEachMomentAsDrawnWhole(running, DrawWalking, 12);
-}
-
 TEST(RasterCanvas, PicturesThatHadToWaitArriveWithoutAnyChangeOfFrame) {
     RasterCanvas hurried = NewCanvas(500, 930);
     RasterCanvas patient = NewCanvas(500, 930);

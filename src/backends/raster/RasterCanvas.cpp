@@ -1,7 +1,6 @@
 #include "backends/raster/RasterCanvas.h"
 
 #include <cstring>
-#include <limits>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -203,7 +202,7 @@ std::vector<Rect> RasterCanvas::Render(std::optional<std::chrono::milliseconds> 
     if (const auto unfilled = static_cast<float>(turned_.Unfilled()); unfilled > 0) {
         turned_.Fill(unfilled * kFilteringCost < 2 * kLeastBandCost ? nullptr : &Helpers());
     }
-    DrawJobs(jobs, damage_.ToKeep());
+    DrawJobs(jobs);
     if (!preloads_.empty()) PreloadUntil(deadline, waitForOne);
     stamps_.Trim();
     return damage_.Changed();
@@ -237,7 +236,7 @@ Workers& RasterCanvas::Helpers() {
     return *workers_;
 }
 
-void RasterCanvas::DrawJobs(const std::vector<Job>& jobs, const std::vector<Damage::Keeping>& keeping) {
+void RasterCanvas::DrawJobs(const std::vector<Job>& jobs) {
     const int height = pixels_.Height();
     // What each band of rows will cost, roughly: filtering is far slower than copying.
     std::vector<float> costs(static_cast<std::size_t>((height + kBandStep - 1) / kBandStep));
@@ -254,7 +253,7 @@ void RasterCanvas::DrawJobs(const std::vector<Job>& jobs, const std::vector<Dama
     const float total = std::accumulate(costs.begin(), costs.end(), 0.0f);
     const int bands = std::min(static_cast<int>(total / kLeastBandCost), kMostThreads * kBandsPerThread);
     if (bands <= 1) {
-        DrawBand(jobs, keeping, 0, height);
+        DrawBand(jobs, 0, height);
         pixels_.MarkDirty();
         return;
     }
@@ -269,39 +268,16 @@ void RasterCanvas::DrawJobs(const std::vector<Job>& jobs, const std::vector<Dama
     }
     if (edges.back() < height) edges.push_back(height);
     Helpers().Share(static_cast<int>(edges.size()) - 1,
-                    [&](int band) { DrawBand(jobs, keeping, edges[band], edges[band + 1]); });
+                    [&](int band) { DrawBand(jobs, edges[band], edges[band + 1]); });
     pixels_.MarkDirty();
 }
 
-void RasterCanvas::DrawBand(const std::vector<Job>& jobs, const std::vector<Damage::Keeping>& keeping, int top,
-                            int bottom) const {
+void RasterCanvas::DrawBand(const std::vector<Job>& jobs, int top, int bottom) const {
     const OwnedSurface rows = pixels_.Rows(top, bottom);
-    const Rect band{0, static_cast<float>(top), static_cast<float>(pixels_.Width()), static_cast<float>(bottom - top)};
-    // Between the picture and a tile's still layers, the rows of it that lie in this band.
-    const auto copy = [&](const Damage::Layers& layers, bool keep) {
-        const Rect part = layers.tile.Intersection(band);
-        if (part.Empty()) return;
-        const auto x = static_cast<std::size_t>(part.x);
-        const auto width = static_cast<std::size_t>(part.w) * sizeof(std::uint32_t);
-        const auto stride = static_cast<std::size_t>(pixels_.Width());
-        for (auto y = static_cast<std::size_t>(part.y); y < static_cast<std::size_t>(part.Bottom()); ++y) {
-            std::uint32_t* picture = pixels_.Data().data() + y * stride + x;
-            std::uint32_t* kept = layers.pixels + (y - static_cast<std::size_t>(layers.tile.y)) * Damage::kTileSize;
-            keep ? std::memcpy(kept, picture, width) : std::memcpy(picture, kept, width);
-        }
-    };
-    for (const Damage::Layers& layers : damage_.Restored()) copy(layers, false);
-    cairo_surface_mark_dirty(rows.get());
     const Pen pen(cairo_create(rows.get()));
-    auto nextKept = keeping.begin();
-    const auto keepBefore = [&](std::size_t index) {
-        if (nextKept == keeping.end() || nextKept->before > index) return;
-        cairo_surface_flush(rows.get());
-        for (; nextKept != keeping.end() && nextKept->before <= index; ++nextKept) copy(nextKept->layers, true);
-    };
+    const Rect band{0, static_cast<float>(top), static_cast<float>(pixels_.Width()), static_cast<float>(bottom - top)};
     std::vector<Rect> parts;
     for (const Job& job : jobs) {
-        keepBefore(static_cast<std::size_t>(job.command - frame_.data()));
         parts.clear();
         for (const Rect& rect : job.rects) {
             if (const Rect part = rect.Intersection(band); !part.Empty()) parts.push_back(part);
@@ -342,7 +318,6 @@ void RasterCanvas::DrawBand(const std::vector<Job>& jobs, const std::vector<Dama
         }
         cairo_restore(pen.get());
     }
-    keepBefore(std::numeric_limits<std::size_t>::max());
 }
 
 // From the stamp's pixels to the picture's.

@@ -67,8 +67,8 @@ private:
         const TurnedStamps::Filtered* filtered = nullptr;  // when that stamp is turned, and filtered beforehand
     };
     Workers& Helpers();
-    void DrawJobs(const std::vector<Job>& jobs, const std::vector<Damage::Keeping>& keeping);
-    void DrawBand(const std::vector<Job>& jobs, const std::vector<Damage::Keeping>& keeping, int top, int bottom) const;
+    void DrawJobs(const std::vector<Job>& jobs);
+    void DrawBand(const std::vector<Job>& jobs, int top, int bottom) const;
     Transform StampToPixels(const DrawCommand& command, const Stamp& stamp) const;
 
     Drawings drawings_;
