@@ -22,6 +22,8 @@ constexpr Color kLetterbox{0x0b0811};
 constexpr std::size_t kLeastStampBytes = 12 << 20;
 constexpr std::size_t kStampScreens = 6;   // as many as 12 MiB are in the smallest window, for the same share
 constexpr std::size_t kTurnedScreens = 1;  // for turned stamps filtered beforehand, at most
+// Pictures this large and larger get pages of their own.
+constexpr int kLeastMappedBytes = 256 << 10;
 // A turned stamp that would move by less than this many pixels stays where it was: slow motion is redrawn as often as
 // it shows, and otherwise copied from what was filtered before.
 constexpr float kLeastVisibleMove = 0.5f;
@@ -70,6 +72,10 @@ Rect SolidPart(const Shape& shape) {
 void RasterCanvas::ShareOneArena() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 1);
+    // Pictures and frames get pages of their own, which go back to the system when they are let go of. Otherwise the
+    // allocator would raise this bound with each picture freed, and place later ones among smaller blocks, where
+    // what they leave is kept.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
 #endif
 }
 
