@@ -204,6 +204,17 @@ void Sell(ClosedRun& rig) {
     rig.Give(ResourceTypes::Coins, 7);  // as if something had been sold since
 }
 
+// Brings an enchanted ring to the forge and takes the mode's action on it.
+void ForgeARing(ClosedRun& rig, ForgeModes mode) {
+    rig.run->inventory.AddItemToInventory(ClosedRun::Ring({{1, EnchantmentTypes::health}}));
+    rig.Enter(RoomTypes::Forge);
+    rig.run->forge.ModeClicked(mode);
+    const auto& items = rig.run->forge.Choice().Items();
+    rig.run->forge.SlotClicked(
+        static_cast<int>(std::ranges::find(items, rig.run->inventory.Slots()[0]) - items.begin()));
+    rig.run->forge.ActionButtonClicked();
+}
+
 const ClosingState kClosingStates[] = {
     {"OnTheMap", Nothing, Sell, Keeps::TheRun},
     {"BagWithAnItemsInfo", Nothing,
@@ -268,25 +279,13 @@ const ClosingState kClosingStates[] = {
      Keeps::TheSavePoint},
     {"ForgeExtractionPaid", Nothing,
      [](ClosedRun& rig) {
-         rig.run->inventory.AddItemToInventory(ClosedRun::Ring({{1, EnchantmentTypes::health}}));
-         rig.Enter(RoomTypes::Forge);
-         rig.run->forge.ModeClicked(ForgeModes::Extract);
-         const auto& items = rig.run->forge.Choice().Items();
-         rig.run->forge.SlotClicked(
-             static_cast<int>(std::ranges::find(items, rig.run->inventory.Slots()[0]) - items.begin()));
-         rig.run->forge.ActionButtonClicked();
+         ForgeARing(rig, ForgeModes::Extract);
          ASSERT_EQ(rig.run->forge.Step(), Forge::Steps::ChoosingEnchantment);
      },
      Keeps::TheSavePoint},
     {"ReforgedItemShown", Nothing,
      [](ClosedRun& rig) {
-         rig.run->inventory.AddItemToInventory(ClosedRun::Ring({{1, EnchantmentTypes::health}}));
-         rig.Enter(RoomTypes::Forge);
-         rig.run->forge.ModeClicked(ForgeModes::Reforge);
-         const auto& items = rig.run->forge.Choice().Items();
-         rig.run->forge.SlotClicked(
-             static_cast<int>(std::ranges::find(items, rig.run->inventory.Slots()[0]) - items.begin()));
-         rig.run->forge.ActionButtonClicked();
+         ForgeARing(rig, ForgeModes::Reforge);
          ASSERT_TRUE(rig.run->panels.IsTop(RunPanels::ItemReward));
      },
      Keeps::TheRun},
